@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace quorvane {
+
+enum class DialogButtons { Ok, OkCancel, YesNo, RetryCancel };
+enum class DialogIcon { None, Information, Warning, Critical, Question };
+enum class DialogAnswer { Ok, Cancel, Yes, No, Retry };
+
+// Every modal question the program asks goes through here, so tests can script the answers.
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+    virtual DialogAnswer message(const std::string& text, const std::string& title, DialogButtons buttons,
+                                 DialogIcon icon) = 0;
+    // filter is in the "Description (*.ext);;Other (*.x)" form; nullopt when cancelled.
+    virtual std::optional<std::string> openFile(const std::string& title, const std::string& filter,
+                                                const std::string& startPath) = 0;
+    virtual std::optional<std::string> saveFile(const std::string& title, const std::string& filter,
+                                                const std::string& startPath) = 0;
+    // A one-line text question (the players' name dialog); nullopt when cancelled.
+    virtual std::optional<std::string> askText(const std::string& prompt, const std::string& title,
+                                               const std::string& initial, int maxLength) = 0;
+};
+
+}  // namespace quorvane
