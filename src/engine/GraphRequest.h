@@ -15,13 +15,13 @@ struct GraphRequest {
     static constexpr int BoardCells = 441;
     static constexpr int PointLogSize = 28001;
 
-    std::int16_t Operation = 0;       // 0 initialise, 10 check, 6 graph
-    std::string PlotText;             // the engine's working text; after a graph, what was plotted
-    std::string EquationText;         // the equation as typed, in entry form
-    std::int16_t EvalFailed = 0;      // -1 when the last compile or evaluation failed
-    std::int16_t Mode = 0;            // 0 Novice, 1 Expert, 2 grapher, 3 practice, 4 Tracker
-    std::int16_t Outcome = 0;         // 1 drawn, 0 off the grid, -1 no point, -2 every point
-    std::int16_t ErrorCode = 0;       // 0 accepted, else the message code
+    std::int16_t Operation = 0;   // 0 initialise, 10 check, 6 graph
+    std::string PlotText;         // the engine's working text; after a graph, what was plotted
+    std::string EquationText;     // the equation as typed, in entry form
+    std::int16_t EvalFailed = 0;  // -1 when the last compile or evaluation failed
+    std::int16_t Mode = 0;        // 0 Novice, 1 Expert, 2 grapher, 3 practice, 4 Tracker
+    std::int16_t Outcome = 0;     // 1 drawn, 0 off the grid, -1 no point, -2 every point
+    std::int16_t ErrorCode = 0;   // 0 accepted, else the message code
     float XMin = 0.0f;
     float XMax = 0.0f;
     float YMin = 0.0f;

@@ -16,9 +16,15 @@ inline constexpr Colour DarkGreen = 0x008000;
 inline constexpr Colour GlobGreen = 0x00B000;
 }  // namespace colours
 
-inline constexpr int colourRed(Colour c) { return c & 0xFF; }
-inline constexpr int colourGreen(Colour c) { return (c >> 8) & 0xFF; }
-inline constexpr int colourBlue(Colour c) { return (c >> 16) & 0xFF; }
+inline constexpr int colourRed(Colour c) {
+    return c & 0xFF;
+}
+inline constexpr int colourGreen(Colour c) {
+    return (c >> 8) & 0xFF;
+}
+inline constexpr int colourBlue(Colour c) {
+    return (c >> 16) & 0xFF;
+}
 inline constexpr Colour makeColour(int red, int green, int blue) {
     return (red & 0xFF) | ((green & 0xFF) << 8) | ((blue & 0xFF) << 16);
 }

@@ -45,8 +45,8 @@ public:
         shown_.push_back({"save", filter, title});
         return nextFile(title);
     }
-    std::optional<std::string> askText(const std::string& prompt, const std::string& title, const std::string&,
-                                       int) override {
+    std::optional<std::string> askText(const std::string& prompt, const std::string& title,
+                                       const std::string&, int) override {
         shown_.push_back({"ask", prompt, title});
         if (textAnswers_.empty()) throw std::logic_error("unexpected text question: " + title);
         auto a = textAnswers_.front();

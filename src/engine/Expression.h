@@ -1,0 +1,59 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+namespace quorvane {
+
+// A compiled expression: a postfix code list over a constant table, run by a stack machine in
+// single precision. Compile once, evaluate per sample; evaluation allocates nothing.
+//
+// Codes: -k pushes constant slot k; 0 add, 1 subtract, 2 multiply, 3 divide, 4 power, 5 push X,
+// 6 negate, 7 push Y, 8 apply the function whose number follows, 9 equals.
+// Slots 1..8 are the template registers QA..QH, slot 9 is pi, numbers in the text take 10, 11, ...
+class Expression {
+public:
+    static constexpr int MaxCodes = 512;
+    static constexpr int MaxConstants = 256;
+    static constexpr int FirstTextConstant = 10;
+    static constexpr float Pi = 3.141593f;
+
+    using Registers = std::array<float, 8>;  // QA..QH
+
+    // Replaces the compiled expression with the postfix form of text; false when the text is not a
+    // well-formed expression (or does not fit the tables).
+    bool compile(std::string_view text, const Registers& registers);
+    bool compile(std::string_view text) { return compile(text, Registers{}); }
+
+    // Evaluates with X = x and Y = y. failed is set when a domain guard or an arithmetic fault
+    // (overflow, not a number) stops the evaluation; the result is then meaningless.
+    float evaluate(float x, float y, bool& failed);
+
+    bool compiled() const { return compiled_; }
+    int codeCount() const { return codeCount_; }
+    std::int16_t code(int index) const { return codes_[index]; }
+    int constantCount() const { return constantCount_; }  // highest slot in use
+    float constant(int slot) const { return constants_[slot]; }
+
+private:
+    struct Operator {
+        std::int16_t code;
+        std::int16_t precedence;
+    };
+    bool emit(std::int16_t code);
+    bool popOperator(int index);
+    bool fail();
+
+    std::array<std::int16_t, MaxCodes> codes_{};
+    int codeCount_ = 0;
+    std::array<float, MaxConstants + 1> constants_{};
+    int constantCount_ = 0;
+    std::array<Operator, MaxCodes> operators_{};
+    std::array<std::int16_t, MaxCodes> functions_{};
+    int functionTop_ = 0;
+    std::array<float, MaxCodes> values_{};
+    bool compiled_ = false;
+};
+
+}  // namespace quorvane
