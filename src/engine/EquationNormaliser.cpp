@@ -192,6 +192,9 @@ NormalisedEquation NormaliseEquation(std::string_view equation, std::int16_t mod
             n += '^';
             n += at(i + 1);
             ++i;
+            // A parenthesis as exponent still counts, so the compiler is the one that refuses it.
+            if (at(i) == '(') ++depth;
+            if (at(i) == ')') --depth;
             c = at(i);  // the exponent character is the previous one for what follows
             if (isDigit(after) || after == '.') n += '*';
             continue;
