@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+namespace quorvane {
+
+// What went wrong with a file operation, as far as the Records code needs to tell cases apart.
+enum class FileFailure {
+    None,
+    NotFound,
+    // Another process (another station) holds the write lock.
+    LockHeld,
+    // The file system cannot lock files at all (some network shares).
+    LockingUnsupported,
+    AlreadyExists,
+    Other,
+};
+
+struct FileStatus {
+    FileFailure failure = FileFailure::None;
+    int code = 0;      // errno, or 0
+    std::string text;  // the platform's own words for the error
+
+    bool ok() const { return failure == FileFailure::None; }
+
+    static FileStatus success() { return {}; }
+    static FileStatus fromErrno(int code);
+};
+
+}  // namespace quorvane

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/posix/FileSystem.h"
+
+namespace quorvane {
+
+// The file layer on Linux. The exclusive open takes an open-file-description write lock over the whole
+// file (fcntl F_OFD_SETLK): it belongs to this open file alone, so closing some other descriptor of the
+// same file elsewhere in the process does not drop it, and network shares carry it as a POSIX lock.
+class PosixFileSystem : public FileSystem {
+public:
+    bool exists(const std::string& path) override;
+    LengthResult length(const std::string& path) override;
+    bool isReadOnly(const std::string& path) override;
+    OpenResult open(const std::string& path, OpenMode mode) override;
+    FileStatus createFile(const std::string& path, std::span<const std::uint8_t> bytes) override;
+    TextOpenResult openText(const std::string& path) override;
+    FileStatus writeTextFile(const std::string& path, const std::vector<std::string>& lines) override;
+};
+
+}  // namespace quorvane

@@ -1,0 +1,34 @@
+#include "platform/posix/PosixTextLineReader.h"
+
+#include <cerrno>
+
+namespace quorvane {
+
+PosixTextLineReader::~PosixTextLineReader() {
+    if (file_ != nullptr) std::fclose(file_);
+}
+
+bool PosixTextLineReader::atEnd() {
+    int c = std::getc(file_);
+    if (c == EOF) return true;
+    std::ungetc(c, file_);
+    return false;
+}
+
+FileStatus PosixTextLineReader::readLine(std::string& line) {
+    line.clear();
+    errno = 0;
+    for (;;) {
+        int c = std::getc(file_);
+        if (c == EOF) {
+            if (std::ferror(file_)) return FileStatus::fromErrno(errno != 0 ? errno : EIO);
+            break;
+        }
+        if (c == '\n') break;
+        line.push_back(static_cast<char>(c));
+    }
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    return FileStatus::success();
+}
+
+}  // namespace quorvane

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "platform/posix/FileSystem.h"
+#include "records/RecordsList.h"
+
+namespace quorvane {
+
+// A List file (".zox"): a text file of entries of two lines each, the path of a Records file and its
+// title, lines ended by CR LF (LF alone is read as well).
+
+struct ListReadResult {
+    bool ok = false;
+    std::string message;  // shown in an OK box when not ok
+};
+
+// Appends the file's entries to the list up to index 10; an entry whose path line is empty is skipped,
+// a path without a title line gets an empty title. A failure keeps the entries read so far.
+ListReadResult readListFile(FileSystem& files, const std::string& path, RecordsList& list);
+
+// Writes the list's entries, two lines each; the file on disk is replaced only once the new one is whole.
+FileStatus writeListFile(FileSystem& files, const std::string& path, const RecordsList& list);
+
+}  // namespace quorvane
