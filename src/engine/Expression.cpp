@@ -337,8 +337,16 @@ float Expression::evaluate(float x, float y, bool& failed) {
                 if (std::fabs(b) <= 1e-10 && std::fabs(a) > 1e-10) {
                     r = 1.0;
                 } else if (std::fabs(a) > 1e-10) {
-                    if (a < 0 && b != std::floor(b)) return 0.0f;
-                    r = std::pow(a, b);
+                    if (b == std::floor(b) && std::fabs(b) <= 16) {
+                        // Whole exponents (the only ones equations can write) by multiplication.
+                        r = 1.0;
+                        for (int n = static_cast<int>(std::fabs(b)); n > 0; --n)
+                            r *= a;
+                        if (b < 0) r = 1.0 / r;
+                    } else {
+                        if (a < 0) return 0.0f;
+                        r = std::pow(a, b);
+                    }
                 } else if (std::fabs(b) >= 1e-10) {
                     r = 0.0;
                 } else {
