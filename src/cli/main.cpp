@@ -3,11 +3,15 @@
 #include <vector>
 
 #include "cli/EngineCommands.h"
+#ifdef QUORVANE_RECORDS_COMMANDS
+#include "records/cli/RecordsCommand.h"
+#endif
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     if (args.empty()) {
-        std::cerr << "usage: quorvane-cli check|graph|compile ... (quorvane-cli COMMAND --help for more)\n";
+        std::cerr
+            << "usage: quorvane-cli check|graph|compile|records ... (quorvane-cli COMMAND --help for more)\n";
         return 2;
     }
     const std::string command = args.front();
@@ -15,7 +19,10 @@ int main(int argc, char** argv) {
     if (command == "check") return quorvane::RunCheckCommand(args, std::cout, std::cerr);
     if (command == "graph") return quorvane::RunGraphCommand(args, std::cout, std::cerr);
     if (command == "compile") return quorvane::RunCompileCommand(args, std::cout, std::cerr);
+#ifdef QUORVANE_RECORDS_COMMANDS
+    if (command == "records") return quorvane::runRecordsCommand(args, std::cout, std::cerr, std::cin);
+#endif
     std::cerr << "quorvane-cli: unknown command " << command
-              << "\nusage: quorvane-cli check|graph|compile ...\n";
+              << "\nusage: quorvane-cli check|graph|compile|records ...\n";
     return 2;
 }
