@@ -52,12 +52,10 @@ void EntryPainter::DrawEntry(DrawMode mode) {
         at += entry_text::CellLength(text, at);
     }
     surface_.setPenColour(colours::Black);
-    if (mode == DrawMode::Partial) {
-        // What a deletion left behind goes with the rest of the box.
-        surface_.fillBox(CellX(cell) - 1, 0, surface_.width() - 1, boxBottom, colours::White);
-    } else if (entry_.selectionActive) {
-        InvertSelection();
-    }
+    // What a deletion left behind goes with the rest of the box. A full drawing does the same, so
+    // that a glyph wider than its cell is cut at the cell's edge however the box was drawn.
+    surface_.fillBox(CellX(cell) - 1, 0, surface_.width() - 1, boxBottom, colours::White);
+    if (mode == DrawMode::Full && entry_.selectionActive) InvertSelection();
     SyncPointerPhase();
 }
 

@@ -64,6 +64,7 @@ public:
     const EquationEntry& entry() const { return entry_; }
     EntryEditor& editor() { return editor_; }
     EntryPainter& painter() { return painter_; }
+    const EntryPainter& painter() const { return painter_; }
 
 private:
     EquationEntry entry_;

@@ -65,7 +65,9 @@ TEST_P(GlyphPlacement, FollowsTheCharacterTable) {
     box.box.Paint();
 
     const std::vector<Call> fills = Fills(box.surface.calls());
-    ASSERT_EQ(fills.size(), 1u);
+    ASSERT_EQ(fills.size(), 2u) << "the cell, then the rest of the box";
+    EXPECT_EQ(fills[1].x1, RecordedBox::X(1) - 1);
+    EXPECT_EQ(fills[1].x2, box.surface.width() - 1);
     EXPECT_EQ(fills[0].x1, 3);
     EXPECT_EQ(fills[0].x2, 3 + RecordedBox::CellWidth - 1) << "one cell wide";
     EXPECT_EQ(fills[0].y1, 0);
@@ -125,7 +127,7 @@ TEST(DrawEntry, FullDrawPutsEachCellAtItsBoundary) {
     std::vector<int> starts;
     for (const Call& f : Fills(box.surface.calls()))
         starts.push_back(f.x1 + 1);
-    EXPECT_EQ(starts, (std::vector<int>{4, 15, 26, 37, 48, 59}));
+    EXPECT_EQ(starts, (std::vector<int>{4, 15, 26, 37, 48, 59, 70})) << "six cells and the rest of the box";
     std::vector<std::string> texts;
     for (const Call& m : Marks(box.surface.calls()))
         texts.push_back(m.text);
