@@ -28,6 +28,8 @@ struct EngineServices {
 // expression, the template registers and the plot state.
 class GraphEngine {
 public:
+    struct Context;
+
     GraphEngine() = default;
     explicit GraphEngine(EngineServices services) : services_(services) {}
 
@@ -44,8 +46,6 @@ public:
     const Expression::Registers& registers() const { return registers_; }
 
 private:
-    struct Context;
-
     void check(GraphRequest& request, MessageLine& messageLabel);
     void graph(GraphRequest& request, PlotSurface& surface, MessageLine& scoreLabel);
 
@@ -69,6 +69,7 @@ private:
                      bool startIsKey, bool endIsKey);
     void drawPixels(Context& context, const struct PixelSegment& segment);
     // The games: tests the board near a segment and draws it with its effects.
+    void processHit(Context& context, int column, int row);
     void drawShotSegment(Context& context, const PlotFrame& frame, PlotPoint from, PlotPoint to);
     float splitRoot(const GraphRequest& request, const PlotFrame& frame) const;
     bool evaluate(float t, float& value);
