@@ -59,7 +59,11 @@ void deleteRanks(SectionIndex& index, const std::array<bool, SectionIndex::kSlot
             rankAt(index, i) = rankAt(index, i + 1);
         rankAt(index, index.count + 1) = freed;
     }
-    index.minScore = 0;
+    // Zero once a game is gone; recomputed so that a call that removed nothing keeps a full section's value.
+    index.minScore =
+        index.count == SectionIndex::kSlots
+            ? static_cast<std::int16_t>(index.scoreOfSlot(index.slotAtRank(SectionIndex::kSlots)))
+            : std::int16_t{0};
 }
 
 void deleteAllGames(SectionIndex& index) {
