@@ -40,6 +40,15 @@ void whenModalShows(std::function<void(QWidget*)> act, int tries = 300) {
     });
 }
 
+// Types a name into the file dialog's name box and presses its accept button, as a user would.
+// (selectFile() leaves the box alone once it has the focus.)
+void typeFileName(QFileDialog* dialog, const QString& name) {
+    auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(edit, nullptr);
+    edit->setText(name);
+    static_cast<QDialog*>(dialog)->accept();
+}
+
 class PlatformQtDialogs : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { testing::qtTestApplication(); }
@@ -154,8 +163,7 @@ TEST_F(PlatformQtDialogs, FileDialogsUseTheFilterAndReturnThePath) {
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Open a saved game"));
         seenFilters = dialog->nameFilters();
-        dialog->selectFile(saved);
-        static_cast<QDialog*>(dialog)->accept();
+        typeFileName(dialog, "game.zom");
     });
     EXPECT_EQ(dialogs.openFile("Open a saved game", filter, dir.path().toStdString()),
               std::optional<std::string>(saved.toStdString()));
@@ -168,8 +176,7 @@ TEST_F(PlatformQtDialogs, FileDialogsUseTheFilterAndReturnThePath) {
         auto* dialog = qobject_cast<QFileDialog*>(w);
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
-        dialog->selectFile(dir.filePath("my work"));
-        static_cast<QDialog*>(dialog)->accept();
+        typeFileName(dialog, "my work");
     });
     EXPECT_EQ(dialogs.saveFile("Save the game", filter, dir.path().toStdString()),
               std::optional<std::string>(dir.filePath("my work.zom").toStdString()))
