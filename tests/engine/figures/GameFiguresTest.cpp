@@ -40,6 +40,7 @@ TEST(FiguresGameGrid, ClearsThenDrawsAxesTicksAndDotsInThePenColour) {
     s.setPenColour(colours::Blue);
     s.setPenWidth(2);
     s.moveTo(17, 23);
+    s.forgetCalls();
     EXPECT_EQ(DrawGameGrid(s, 0), (GridOrigin{300, 240}));
 
     ASSERT_FALSE(s.calls().empty());
