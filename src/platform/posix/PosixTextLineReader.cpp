@@ -10,7 +10,7 @@ PosixTextLineReader::~PosixTextLineReader() {
 
 bool PosixTextLineReader::atEnd() {
     int c = std::getc(file_);
-    if (c == EOF) return true;
+    if (c == EOF) return !std::ferror(file_);  // an error is not the end: the next read reports it
     std::ungetc(c, file_);
     return false;
 }
