@@ -24,9 +24,9 @@ void PrintTo(const PasteCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class Pasting : public ::testing::TestWithParam<PasteCase> {};
+class EntryPasting : public ::testing::TestWithParam<PasteCase> {};
 
-TEST_P(Pasting, InsertsWhatFits) {
+TEST_P(EntryPasting, InsertsWhatFits) {
     const PasteCase& c = GetParam();
     RecordedBox box(ScreenKind::Grapher, c.maxCells);
     box.Keys(c.before);
@@ -55,15 +55,15 @@ const PasteCase pasteCases[] = {
     {"non_ascii_left_out", 38, "", "y=\xCF\x80x", "y=x", 3, ""},
 };
 
-INSTANTIATE_TEST_SUITE_P(EntryKey, Pasting, ::testing::ValuesIn(pasteCases),
+INSTANTIATE_TEST_SUITE_P(EntryKey, EntryPasting, ::testing::ValuesIn(pasteCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-class Selecting : public ::testing::Test {
+class EntrySelecting : public ::testing::Test {
 protected:
     RecordedBox box{ScreenKind::Grapher, 38};
 };
 
-TEST_F(Selecting, DragSelectsCellsAndTypingReplacesThem) {
+TEST_F(EntrySelecting, DragSelectsCellsAndTypingReplacesThem) {
     box.Keys("abcd");
     box.Drag(RecordedBox::Near(1), RecordedBox::Near(3));
     EXPECT_TRUE(box.entry().selectionActive);
@@ -77,7 +77,7 @@ TEST_F(Selecting, DragSelectsCellsAndTypingReplacesThem) {
     box.ExpectConsistent();
 }
 
-TEST_F(Selecting, BackspaceAndDeleteTakeOnlyTheSelection) {
+TEST_F(EntrySelecting, BackspaceAndDeleteTakeOnlyTheSelection) {
     for (const char* key : {"<BS>", "<DEL>"}) {
         box.box.editor().ClearEntry();
         box.Keys("abcd");
@@ -88,7 +88,7 @@ TEST_F(Selecting, BackspaceAndDeleteTakeOnlyTheSelection) {
     }
 }
 
-TEST_F(Selecting, ShiftClickExtendsFromThePointer) {
+TEST_F(EntrySelecting, ShiftClickExtendsFromThePointer) {
     box.Keys("y=3x^2-1");
     box.Click(RecordedBox::Near(2));
     box.Click(RecordedBox::Near(5), true);
@@ -101,7 +101,7 @@ TEST_F(Selecting, ShiftClickExtendsFromThePointer) {
     EXPECT_EQ(box.box.editor().SelectedText(), "=");
 }
 
-TEST_F(Selecting, DraggingBackToTheAnchorEndsTheSelection) {
+TEST_F(EntrySelecting, DraggingBackToTheAnchorEndsTheSelection) {
     box.Keys("abcd");
     box.box.MouseDown({}, RecordedBox::Near(1), 10);
     box.box.MouseMove(true, {}, RecordedBox::Near(3), 10);
@@ -111,13 +111,13 @@ TEST_F(Selecting, DraggingBackToTheAnchorEndsTheSelection) {
     EXPECT_EQ(box.entry().pointerCell, 1);
 }
 
-TEST_F(Selecting, MovingWithoutAButtonSelectsNothing) {
+TEST_F(EntrySelecting, MovingWithoutAButtonSelectsNothing) {
     box.Keys("abcd");
     box.box.MouseMove(false, {}, RecordedBox::Near(3), 10);
     EXPECT_FALSE(box.entry().selectionActive);
 }
 
-TEST_F(Selecting, DoubleClickSelectsAllAndAPlainDragKeepsIt) {
+TEST_F(EntrySelecting, DoubleClickSelectsAllAndAPlainDragKeepsIt) {
     box.Keys("y=x^2+1");
     box.DoubleClick(RecordedBox::Near(2));
     EXPECT_TRUE(box.entry().wholeSelected);
@@ -134,14 +134,14 @@ TEST_F(Selecting, DoubleClickSelectsAllAndAPlainDragKeepsIt) {
     EXPECT_EQ(box.entry().selEnd, 2);
 }
 
-TEST_F(Selecting, DoubleClickOnAnEmptyBoxSelectsNothing) {
+TEST_F(EntrySelecting, DoubleClickOnAnEmptyBoxSelectsNothing) {
     box.DoubleClick(RecordedBox::Near(0));
     EXPECT_FALSE(box.entry().selectionActive);
     EXPECT_FALSE(box.entry().wholeSelected);
     EXPECT_EQ(box.box.EditMenuRefresh()->copy, false);
 }
 
-TEST_F(Selecting, ClickCancelsAWaitingExponent) {
+TEST_F(EntrySelecting, ClickCancelsAWaitingExponent) {
     box.Keys("ab^");
     box.Click(RecordedBox::Near(1));
     EXPECT_EQ(box.entry().text, "ab");
@@ -149,7 +149,7 @@ TEST_F(Selecting, ClickCancelsAWaitingExponent) {
     EXPECT_EQ(box.entry().pointerCell, 1);
 }
 
-TEST_F(Selecting, ArrowDropsTheSelectionAndMoves) {
+TEST_F(EntrySelecting, ArrowDropsTheSelectionAndMoves) {
     box.Keys("abcd");
     box.Drag(RecordedBox::Near(1), RecordedBox::Near(3));
     box.Keys("<LEFT>");
@@ -158,7 +158,7 @@ TEST_F(Selecting, ArrowDropsTheSelectionAndMoves) {
     EXPECT_EQ(box.entry().text, "abcd");
 }
 
-TEST_F(Selecting, ClickFindsTheNearestBoundary) {
+TEST_F(EntrySelecting, ClickFindsTheNearestBoundary) {
     box.Keys("abcdef");
     struct {
         int x;
@@ -175,7 +175,7 @@ TEST_F(Selecting, ClickFindsTheNearestBoundary) {
     }
 }
 
-TEST_F(Selecting, HalfwayGoesToTheEvenBoundary) {
+TEST_F(EntrySelecting, HalfwayGoesToTheEvenBoundary) {
     box.Keys("abcdef");
     box.box.entry().cellWidth = 10;  // an even cell, so a click can fall exactly halfway
     struct {
@@ -188,7 +188,7 @@ TEST_F(Selecting, HalfwayGoesToTheEvenBoundary) {
     }
 }
 
-TEST_F(Selecting, CopyPutsEntryFormOnTheClipboardAndPasteRestoresIt) {
+TEST_F(EntrySelecting, CopyPutsEntryFormOnTheClipboardAndPasteRestoresIt) {
     box.Keys("y=px^2+1");
     box.Drag(RecordedBox::Near(2), RecordedBox::Near(5));
     box.box.EditEntry(EditItem::Copy);
@@ -201,7 +201,7 @@ TEST_F(Selecting, CopyPutsEntryFormOnTheClipboardAndPasteRestoresIt) {
     box.ExpectConsistent();
 }
 
-TEST_F(Selecting, CutTakesTheSelectionAway) {
+TEST_F(EntrySelecting, CutTakesTheSelectionAway) {
     box.Keys("y=3x^2-1");
     box.Drag(RecordedBox::Near(2), RecordedBox::Near(5));
     box.box.EditEntry(EditItem::Cut);
@@ -210,7 +210,7 @@ TEST_F(Selecting, CutTakesTheSelectionAway) {
     EXPECT_EQ(box.entry().pointerCell, 2);
 }
 
-TEST_F(Selecting, PasteReplacesTheSelection) {
+TEST_F(EntrySelecting, PasteReplacesTheSelection) {
     box.Keys("y=3x^2-1");
     box.clipboard.setText("2x");
     box.Drag(RecordedBox::Near(2), RecordedBox::Near(5));
@@ -219,7 +219,7 @@ TEST_F(Selecting, PasteReplacesTheSelection) {
     EXPECT_EQ(box.entry().pointerCell, 4);
 }
 
-TEST_F(Selecting, CutCopyAndDeleteWithoutASelectionChangeNothing) {
+TEST_F(EntrySelecting, CutCopyAndDeleteWithoutASelectionChangeNothing) {
     box.Keys("abc");
     box.clipboard.setText("kept");
     for (EditItem item : {EditItem::Cut, EditItem::Copy, EditItem::Delete}) {
@@ -229,7 +229,7 @@ TEST_F(Selecting, CutCopyAndDeleteWithoutASelectionChangeNothing) {
     }
 }
 
-TEST_F(Selecting, DeleteItemRemovesTheSelection) {
+TEST_F(EntrySelecting, DeleteItemRemovesTheSelection) {
     box.Keys("abcd");
     box.Drag(RecordedBox::Near(0), RecordedBox::Near(2));
     box.box.EditEntry(EditItem::Delete);

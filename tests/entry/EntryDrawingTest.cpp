@@ -53,10 +53,10 @@ void PrintTo(const GlyphCase& c, std::ostream* os) {
     *os << '"' << c.keys << '"' << (c.largeFonts ? " large" : "");
 }
 
-class GlyphPlacement : public ::testing::TestWithParam<GlyphCase> {};
+class EntryGlyphPlacement : public ::testing::TestWithParam<GlyphCase> {};
 
 // Cell 0 starts at x = 4; text top 7, text height 16 on the recording surface.
-TEST_P(GlyphPlacement, FollowsTheCharacterTable) {
+TEST_P(EntryGlyphPlacement, FollowsTheCharacterTable) {
     const GlyphCase& c = GetParam();
     RecordedBox box(ScreenKind::Grapher, 10);
     box.box.painter().setLargeFonts(c.largeFonts);
@@ -116,9 +116,9 @@ const GlyphCase glyphCases[] = {
     {".", false, Kind::Box, 9, 15, "", 10, 16, false},      // a 2 x 2 square
 };
 
-INSTANTIATE_TEST_SUITE_P(DrawEntry, GlyphPlacement, ::testing::ValuesIn(glyphCases));
+INSTANTIATE_TEST_SUITE_P(DrawEntry, EntryGlyphPlacement, ::testing::ValuesIn(glyphCases));
 
-TEST(DrawEntry, FullDrawPutsEachCellAtItsBoundary) {
+TEST(EntryDrawing, FullDrawPutsEachCellAtItsBoundary) {
     RecordedBox box(ScreenKind::Grapher, 10);
     box.Keys("Y=x^2+1");
     box.surface.forgetCalls();
@@ -134,7 +134,7 @@ TEST(DrawEntry, FullDrawPutsEachCellAtItsBoundary) {
     EXPECT_EQ(texts, (std::vector<std::string>{"Y", "=", "x", "2", "+", "1"}));
 }
 
-TEST(DrawEntry, TypingRedrawsFromTheCellBeforeThePointer) {
+TEST(EntryDrawing, TypingRedrawsFromTheCellBeforeThePointer) {
     RecordedBox box(ScreenKind::Grapher, 10);
     box.Keys("abc<LEFT><LEFT>");
     box.surface.forgetCalls();
@@ -151,7 +151,7 @@ TEST(DrawEntry, TypingRedrawsFromTheCellBeforeThePointer) {
     EXPECT_EQ(box.surface.callsOf(Kind::Clear).size(), 0u);
 }
 
-TEST(DrawEntry, CompletingAnExponentRedrawsFromItsCaret) {
+TEST(EntryDrawing, CompletingAnExponentRedrawsFromItsCaret) {
     RecordedBox box(ScreenKind::Grapher, 10);
     box.Keys("x^");
     box.surface.forgetCalls();
@@ -163,7 +163,7 @@ TEST(DrawEntry, CompletingAnExponentRedrawsFromItsCaret) {
     EXPECT_EQ(marks[0].y1, RecordedBox::TextTop - 3);
 }
 
-TEST(DrawEntry, DeletionFillsTheRestOfTheBoxWhite) {
+TEST(EntryDrawing, DeletionFillsTheRestOfTheBoxWhite) {
     RecordedBox box(ScreenKind::Grapher, 10);
     box.Keys("abc");
     box.surface.forgetCalls();
@@ -175,7 +175,7 @@ TEST(DrawEntry, DeletionFillsTheRestOfTheBoxWhite) {
     EXPECT_EQ(fills.back().y2, Bottom);
 }
 
-TEST(DrawEntry, PasteRedrawsEverything) {
+TEST(EntryDrawing, PasteRedrawsEverything) {
     RecordedBox box(ScreenKind::Grapher, 10);
     box.Keys("ab");
     box.clipboard.setText("12");
@@ -215,7 +215,7 @@ std::vector<bool> SelectedColumns(const EquationEntry& e, int width) {
     return selected;
 }
 
-TEST(SelectionInversion, DragInvertsOnlyTheChangeAndEndsOnTheSelectedColumns) {
+TEST(EntrySelectionInversion, DragInvertsOnlyTheChangeAndEndsOnTheSelectedColumns) {
     const std::vector<std::vector<int>> paths = {
         {1, 3}, {1, 3, 2}, {1, 3, 0}, {4, 2, 6, 1}, {2, 5, 2}, {0, 6, 6, 3, 5},
     };
@@ -238,7 +238,7 @@ TEST(SelectionInversion, DragInvertsOnlyTheChangeAndEndsOnTheSelectedColumns) {
     }
 }
 
-TEST(SelectionInversion, DragStepsInvertOnlyTheCellsBetweenTheEnds) {
+TEST(EntrySelectionInversion, DragStepsInvertOnlyTheCellsBetweenTheEnds) {
     RecordedBox box(ScreenKind::Grapher, 10);
     box.Keys("abcdef");
     box.box.MouseDown({}, RecordedBox::Near(1), 10);
@@ -259,7 +259,7 @@ TEST(SelectionInversion, DragStepsInvertOnlyTheCellsBetweenTheEnds) {
     EXPECT_TRUE(box.surface.calls().empty()) << "the same end draws nothing";
 }
 
-TEST(Pointer, BlinksOnePixelWideAtTheBoundaryAndRestoresThePen) {
+TEST(EntryPointer, BlinksOnePixelWideAtTheBoundaryAndRestoresThePen) {
     RecordedBox box(ScreenKind::Grapher, 10);
     box.Keys("ab");
     box.surface.setPenWidth(3);
@@ -276,7 +276,7 @@ TEST(Pointer, BlinksOnePixelWideAtTheBoundaryAndRestoresThePen) {
     EXPECT_EQ(box.surface.penColour(), colours::Red);
 }
 
-TEST(Pointer, DoesNotBlinkWhileInactiveOrDisabled) {
+TEST(EntryPointer, DoesNotBlinkWhileInactiveOrDisabled) {
     RecordedBox box(ScreenKind::Grapher, 10);
     box.box.editor().HidePointer();
     box.surface.forgetCalls();
@@ -295,7 +295,7 @@ struct HideCase {
     std::optional<Colour> restoring;  // the line HidePointer draws, if any
 };
 
-TEST(Pointer, HideRestoresTheColumnInBothCases) {
+TEST(EntryPointer, HideRestoresTheColumnInBothCases) {
     const HideCase cases[] = {
         {"on white, showing", false, 1, colours::White},
         {"on white, blinked off", false, 2, std::nullopt},
@@ -331,7 +331,7 @@ TEST(Pointer, HideRestoresTheColumnInBothCases) {
     }
 }
 
-TEST(Geometry, MeasuredFromTheBoxFont) {
+TEST(EntryGeometry, MeasuredFromTheBoxFont) {
     RecordedBox box(ScreenKind::Tracker, 29);
     EXPECT_EQ(box.entry().cellWidth, 3 + RecordingSurface::CharacterWidth);
     EXPECT_EQ(box.entry().textHeight, RecordingSurface::TextHeight);

@@ -26,9 +26,9 @@ void PrintTo(const TypingCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class Typing : public ::testing::TestWithParam<TypingCase> {};
+class EntryTyping : public ::testing::TestWithParam<TypingCase> {};
 
-TEST_P(Typing, GivesTextPointerAndMessage) {
+TEST_P(EntryTyping, GivesTextPointerAndMessage) {
     const TypingCase& c = GetParam();
     RecordedBox box(c.kind, c.maxCells);
     for (const EntryKeyEvent& key : ParseKeys(c.keys)) {
@@ -102,7 +102,7 @@ const TypingCase typingCases[] = {
     {"shift_delete_clears", K::Grapher, 38, "y=x^2<S-DEL>", "", 0, "", false},
 };
 
-INSTANTIATE_TEST_SUITE_P(EntryKey, Typing, ::testing::ValuesIn(typingCases),
+INSTANTIATE_TEST_SUITE_P(EntryKey, EntryTyping, ::testing::ValuesIn(typingCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -8,12 +8,12 @@
 namespace quorvane::testing {
 namespace {
 
-class Undoing : public ::testing::Test {
+class EntryUndoing : public ::testing::Test {
 protected:
     RecordedBox box{ScreenKind::Grapher, 38};
 };
 
-TEST_F(Undoing, FirstSnapshotIsTheEmptyBox) {
+TEST_F(EntryUndoing, FirstSnapshotIsTheEmptyBox) {
     EXPECT_EQ(box.entry().undoCount, 1);
     EXPECT_FALSE(box.box.Undo());
     box.Keys("a");
@@ -23,7 +23,7 @@ TEST_F(Undoing, FirstSnapshotIsTheEmptyBox) {
     EXPECT_EQ(box.entry().undoCount, 1);
 }
 
-TEST_F(Undoing, SixtyOneChangesKeepTheLastSixtyStates) {
+TEST_F(EntryUndoing, SixtyOneChangesKeepTheLastSixtyStates) {
     // 38 letters fill the box, then 23 Backspaces: 61 changes, every state a different text.
     const std::string letters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKL";
     std::vector<std::string> states{""};
@@ -46,7 +46,7 @@ TEST_F(Undoing, SixtyOneChangesKeepTheLastSixtyStates) {
     EXPECT_EQ(box.entry().text, states[2]) << "the state after the second change";
 }
 
-TEST_F(Undoing, KeysThatChangeNothingTakeNoSnapshot) {
+TEST_F(EntryUndoing, KeysThatChangeNothingTakeNoSnapshot) {
     box.Keys("ab");
     const int count = box.entry().undoCount;
     box.Keys("!<DOWN><DEL>");
@@ -54,7 +54,7 @@ TEST_F(Undoing, KeysThatChangeNothingTakeNoSnapshot) {
     EXPECT_EQ(box.entry().undoCount, count);
 }
 
-TEST_F(Undoing, AChangeAfterUndoReplacesTheLaterSnapshots) {
+TEST_F(EntryUndoing, AChangeAfterUndoReplacesTheLaterSnapshots) {
     box.Keys("abc");
     box.box.Undo();
     box.Keys("d");
@@ -65,7 +65,7 @@ TEST_F(Undoing, AChangeAfterUndoReplacesTheLaterSnapshots) {
     EXPECT_EQ(box.entry().text, "a");
 }
 
-TEST_F(Undoing, RestoresTheSelectionOfTheState) {
+TEST_F(EntryUndoing, RestoresTheSelectionOfTheState) {
     box.Keys("y=x-1");
     box.Drag(RecordedBox::Near(2), RecordedBox::Near(3));
     box.box.EditEntry(EditItem::Copy);  // a snapshot of the selection
@@ -88,7 +88,7 @@ TEST_F(Undoing, RestoresTheSelectionOfTheState) {
     EXPECT_EQ(last.x2, RecordedBox::X(3) - 2);
 }
 
-TEST_F(Undoing, ARestoredWaitingExponentCanBeCompleted) {
+TEST_F(EntryUndoing, ARestoredWaitingExponentCanBeCompleted) {
     box.Keys("x^");
     box.Keys("<S-BS>");
     ASSERT_TRUE(box.box.Undo());
