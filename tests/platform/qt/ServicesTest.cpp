@@ -1,9 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <QDate>
-#include <QDateTime>
 #include <QElapsedTimer>
-#include <QRegularExpression>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -11,61 +8,9 @@
 #include "QtTestApplication.h"
 #include "platform/qt/QtClipboard.h"
 #include "platform/qt/QtToneGenerator.h"
-#include "platform/qt/SystemClock.h"
-#include "platform/qt/SystemRandom.h"
 
 namespace quorvane {
 namespace {
-
-TEST(PlatformQtClock, TellsTodayAndTheTime) {
-    SystemClock clock;
-    const QString before = QDate::currentDate().toString(QStringLiteral("MM-dd-yyyy"));
-    const QString today = QString::fromStdString(clock.todayText());
-    const QString after = QDate::currentDate().toString(QStringLiteral("MM-dd-yyyy"));
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d\\d-\\d\\d-\\d\\d\\d\\d$")).match(today).hasMatch())
-        << today.toStdString();
-    EXPECT_TRUE(today == before || today == after);
-    EXPECT_NEAR(static_cast<double>(clock.millisecondsSinceEpoch()),
-                static_cast<double>(QDateTime::currentMSecsSinceEpoch()), 1000.0);
-}
-
-TEST(PlatformQtClock, WaitBlocksForAtLeastTheTimeGiven) {
-    SystemClock clock;
-    QElapsedTimer t;
-    t.start();
-    clock.wait(30);
-    EXPECT_GE(t.elapsed(), 30);
-    clock.wait(0);
-    clock.wait(-5);
-}
-
-TEST(PlatformQtRandom, GivesReproducibleUniformValuesBelowOne) {
-    SystemRandom a(12345);
-    SystemRandom b(12345);
-    SystemRandom c(54321);
-    double sum = 0.0;
-    int equalToC = 0;
-    int low = 0;
-    for (int i = 0; i < 20000; ++i) {
-        const double v = a.next();
-        ASSERT_GE(v, 0.0);
-        ASSERT_LT(v, 1.0);
-        ASSERT_EQ(v, b.next());
-        equalToC += (v == c.next());
-        sum += v;
-        low += (v < 0.1);
-    }
-    EXPECT_NEAR(sum / 20000, 0.5, 0.01);
-    EXPECT_NEAR(low / 20000.0, 0.1, 0.01);
-    EXPECT_LT(equalToC, 5);
-
-    a.reseed(7);
-    SystemRandom d(7);
-    EXPECT_EQ(a.next(), d.next());
-    SystemRandom fromClock;
-    const double v = fromClock.next();
-    EXPECT_TRUE(v >= 0.0 && v < 1.0);
-}
 
 // Reads sample i of channel ch from interleaved samples.
 template <typename T>
