@@ -12,6 +12,7 @@
 #include "platform/testing/SequenceRandom.h"
 #include "records/PasswordStore.h"
 #include "records/RecordsAccess.h"
+#include "records/RecordsFileChecks.h"
 #include "records/RecordsFileCreation.h"
 #include "records/SectionEditing.h"
 #include "records/StoredGameCheck.h"
@@ -191,6 +192,54 @@ TEST_F(RecordsAccessTest, OtherOpenFailuresShowTheFileAccessErrorBox) {
     EXPECT_EQ(dialogs_.shown().back().text, "An attempted read access for file \"" + missing +
                                                 "\" resulted in an error: No such file or directory");
     EXPECT_EQ(file, nullptr);
+}
+
+TEST_F(RecordsAccessTest, ReadFailuresNameTheRecordAndRetryTheRead) {
+    ASSERT_EQ(admit(40), 0);
+    files_.failRead(1);  // the index, read again under the lock
+    dialogs_.answerMessage(DialogAnswer::Retry);
+    ASSERT_EQ(admit(50), 0);
+    ASSERT_EQ(dialogs_.shown().size(), 1u);
+    EXPECT_EQ(dialogs_.shown()[0].text, "An attempted read record 1 access for file \"" + path_ +
+                                            "\" resulted in an error: Input/output error");
+
+    const std::vector<std::uint8_t> before = readAll(path_);
+    files_.failRead(2);  // the game record about to be replaced
+    dialogs_.answerMessage(DialogAnswer::Cancel);
+    EXPECT_EQ(admit(60), -1);
+    EXPECT_EQ(dialogs_.shown().back().text, "An attempted read record 4 access for file \"" + path_ +
+                                                "\" resulted in an error: Input/output error");
+    EXPECT_EQ(readAll(path_), before);
+    EXPECT_EQ(files_.openFiles(), 0);
+}
+
+TEST_F(RecordsAccessTest, TitleAndSoundAreReadFromRecordOne) {
+    std::vector<std::uint8_t> bytes = readAll(path_);
+    const std::string title = "Mrs Okafor's class";
+    std::copy(title.begin(), title.end(), bytes.begin() + 672);
+    bytes[664] = 1;
+    writeAll(path_, bytes);
+    TitleRead read = readRecordsTitle(access_, path_, true);
+    ASSERT_TRUE(read.ok);
+    EXPECT_EQ(read.title, title);
+    EXPECT_TRUE(read.sound.soundOff);
+    EXPECT_FALSE(read.sound.soundOn());
+    EXPECT_FALSE(readRecordsTitle(access_, path_, false).sound.soundOff);
+
+    const std::string missing = dir_.file("missing.zog");
+    dialogs_.answerMessage(DialogAnswer::Cancel);
+    read = readRecordsTitle(access_, missing, true);
+    EXPECT_FALSE(read.ok);
+    EXPECT_EQ(read.failure, "Opening file " + missing + " failed.");
+    GamesFileCheck check = openCurrentRecordsFile(access_, missing);
+    EXPECT_FALSE(check.ok);
+    EXPECT_EQ(check.failure, "File " + missing + " was not found.");
+
+    files_.failRead(1);
+    dialogs_.answerMessage(DialogAnswer::Cancel);
+    read = readRecordsTitle(access_, path_, true);
+    EXPECT_EQ(read.failure, "Reading file " + path_ + ", record 1, failed.");
+    EXPECT_EQ(files_.openFiles(), 0);
 }
 
 // A station that filled the section after this one read it: the re-read under the lock refuses the game.

@@ -16,6 +16,8 @@ public:
 
     // The n-th write from now on (1 = the next one) writes only the first half of its bytes and fails.
     void failWrite(int n) { failAt_ = writes_ + n; }
+    // The n-th read from now on fails with an I/O error.
+    void failRead(int n) { failReadAt_ = reads_ + n; }
     // Exclusive opens fail with this failure (LockingUnsupported, say) until cleared.
     void refuseExclusive(std::optional<FileFailure> failure) { refuseExclusive_ = failure; }
     int writes() const { return writes_; }
@@ -55,6 +57,7 @@ private:
         }
         ~File() override { close(); }
         FileStatus readAt(std::uint64_t offset, std::span<std::uint8_t> bytes) override {
+            if (++owner_.reads_ == owner_.failReadAt_) return FileStatus::fromErrno(EIO);
             return real_->readAt(offset, bytes);
         }
         FileStatus writeAt(std::uint64_t offset, std::span<const std::uint8_t> bytes) override {
@@ -83,6 +86,8 @@ private:
     FileSystem& real_;
     int writes_ = 0;
     int failAt_ = -1;
+    int reads_ = 0;
+    int failReadAt_ = -1;
     std::optional<FileFailure> refuseExclusive_;
     std::shared_ptr<int> openFiles_ = std::make_shared<int>(0);
     int opens_[3] = {0, 0, 0};
