@@ -1,0 +1,59 @@
+#pragma once
+
+#include <set>
+#include <string>
+
+#include "shell/DisplayMetrics.h"
+#include "shell/Program.h"
+
+namespace quorvane {
+
+// A records section a records screen is asked to show.
+enum class RecordsSection { ZogletsNovice, ZogletsExpert, TrackerNovice, TrackerExpert };
+
+// The session-wide state of one run of the program. The main window owns it and hands it to every
+// screen it opens; nothing else keeps program-wide settings.
+class SessionSettings {
+public:
+    explicit SessionSettings(const DisplayMetrics& display = {});
+
+    const DisplayMetrics& display() const { return display_; }
+    // Below 1024 x 768: the Grapher, game and replay screens open in their twin layouts.
+    bool smallDisplay() const { return smallDisplay_; }
+    // Not 15 twips per pixel: glyph offsets move a pixel or so, title pictures are not stretched.
+    bool largeFonts() const { return largeFonts_; }
+
+    // The program whose menu is shown (the main window switches it).
+    Program currentProgram = Program::None;
+
+    // Equations are listed beside the Grapher's grid (the start) or hidden.
+    bool showEquations = true;
+    // The games' sound switch; the games' Records file sets it at start-up.
+    bool soundOn = true;
+    // More than one Records file was named at start-up: the records items offer the group pair.
+    bool groupsInUse = false;
+
+    // True only while File > Open creates the window for a saved file.
+    bool openingSavedWork = false;
+    // The path chosen in the last Open or Save dialog.
+    std::string savedWorkPath;
+
+    // What the menu item that opens a screen hands to it.
+    int gridNumber = 1;       // the Grapher's starting grid, 1..3
+    int zogletsLevel = 0;     // 0 novice, 1 expert
+    int trackerGameKind = 2;  // 2 novice; the Tracker choice screens set others
+    int practiceType = 1;     // 1 lines .. 5 hyperbolas
+    RecordsSection recordsSection = RecordsSection::ZogletsNovice;
+
+    // Each kind of screen is centred in the main window the first time it is in normal state.
+    bool wasCentred(const std::string& screenKind) const { return centredKinds_.count(screenKind) > 0; }
+    void noteCentred(const std::string& screenKind) { centredKinds_.insert(screenKind); }
+
+private:
+    DisplayMetrics display_;
+    bool smallDisplay_;
+    bool largeFonts_;
+    std::set<std::string> centredKinds_;
+};
+
+}  // namespace quorvane
