@@ -28,6 +28,8 @@ public:
 
     // Sizes the box for maxCells cells, centres it across its parent (except on How to Write
     // Equations, which places its box itself), starts the blink timer and activates the pointer.
+    // Setting up again with the same number of cells keeps the text and the undo history; another
+    // number of cells starts a fresh box.
     void SetUpEntry(int maxCells);
     // The same for a display-only box, without the timer.
     void SetUpEntryDisplay(int maxCells);

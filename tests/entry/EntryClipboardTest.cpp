@@ -238,3 +238,43 @@ TEST_F(EntrySelecting, DeleteItemRemovesTheSelection) {
 
 }  // namespace
 }  // namespace quorvane::testing
+
+namespace quorvane::testing {
+namespace {
+
+// Clipboard text comes from anywhere. Whatever its shape, the box keeps its cells whole: counts
+// agree with the text, and Backspace and Delete each take one whole cell until the box is empty.
+TEST(EntryOddClipboard, KeepsEveryCellWhole) {
+    const char* clips[] = {"^", "^^", "^^2", "x^", "^x^", "a^^b", "??", "\\^", "^^^^^", "1^2^3"};
+    for (const char* clip : clips) {
+        for (const char* erase : {"<BS>", "<DEL>"}) {
+            RecordedBox box(ScreenKind::Grapher, 38);
+            box.Keys("ab<LEFT>");
+            box.clipboard.setText(clip);
+            box.box.EditEntry(EditItem::Paste);
+            box.ExpectConsistent();
+            // Backspace from the end, Delete from the start.
+            const bool backspace = std::string(erase) == "<BS>";
+            for (int i = 0; i < 12; ++i)
+                box.Keys(backspace ? "<RIGHT>" : "<LEFT>");
+            for (int guard = 0; guard < 20 && !box.entry().text.empty(); ++guard) {
+                const std::string before = box.entry().text;
+                const int cells = box.entry().cellCount;
+                box.Keys(erase);
+                box.ExpectConsistent();
+                ASSERT_EQ(box.entry().cellCount, cells - 1) << clip << " " << erase << " at " << before;
+                // Exactly the cell that was shown last (Backspace) or first (Delete) is gone.
+                const std::string expected =
+                    backspace
+                        ? before.substr(
+                              0, static_cast<std::size_t>(entry_text::CharsBeforeCell(before, cells - 1)))
+                        : before.substr(static_cast<std::size_t>(entry_text::CharsBeforeCell(before, 1)));
+                ASSERT_EQ(box.entry().text, expected) << clip << " " << erase;
+            }
+            EXPECT_EQ(box.entry().text, "") << clip << " " << erase;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace quorvane::testing
