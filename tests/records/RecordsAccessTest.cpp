@@ -14,6 +14,8 @@
 #include "records/RecordsAccess.h"
 #include "records/RecordsFileChecks.h"
 #include "records/RecordsFileCreation.h"
+#include "records/SectionChange.h"
+#include "records/SectionComparison.h"
 #include "records/SectionEditing.h"
 #include "records/StoredGameCheck.h"
 #include "records/TamperCode.h"
@@ -261,6 +263,35 @@ TEST_F(RecordsAccessTest, AdmissionRereadsTheSectionUnderTheLock) {
     EXPECT_EQ(files_.openFiles(), 0);
     EXPECT_EQ(admit(11, "Better"), 0);
     EXPECT_EQ(novice().minScore, 11);
+}
+
+TEST_F(RecordsAccessTest, TeacherChangesGoAheadOnlyOnTheSectionTheyShowed) {
+    for (int score : {10, 20, 30})
+        ASSERT_EQ(admit(score), 0);
+    const SectionIndex shown = novice();
+
+    SectionChange change = beginSectionChange(access_, path_, 1, shown);
+    ASSERT_EQ(change.outcome, SectionChange::Outcome::Proceed);
+    ASSERT_NE(change.file, nullptr);
+    EXPECT_EQ(files_.openFiles(), 1);
+    // The lock is held meanwhile: no other station can change the section.
+    EXPECT_EQ(real_.open(path_, OpenMode::ExclusiveWrite).status.failure, FileFailure::LockHeld);
+    deleteRanks(change.fresh, {true});
+    ASSERT_EQ(access_.writeSectionIndex(path_, *change.file, 1, change.fresh), 0);
+    change.file.reset();
+    EXPECT_EQ(novice().count, 2);
+
+    // The teacher still looks at the three games; the next change is dropped.
+    change = beginSectionChange(access_, path_, 1, shown);
+    EXPECT_EQ(change.outcome, SectionChange::Outcome::ChangedElsewhere);
+    EXPECT_EQ(change.file, nullptr);
+    EXPECT_EQ(files_.openFiles(), 0);
+    EXPECT_EQ(change.fresh.count, 2);
+    EXPECT_EQ(
+        std::string(kSectionChangedMessage),
+        "That Records Section was just updated by someone else.  Since the records you were seeing were not "
+        "current, your action was cancelled.  You can request it again.  Click \"OK\" to see the current "
+        "records.");
 }
 
 struct HalfwayCase {
