@@ -235,136 +235,248 @@ bool Expression::compile(std::string_view s, const Registers& registers) {
         if (!popOperator(top)) return fail();
         --top;
     }
+    buildProgram();
     compiled_ = true;
     return true;
 }
 
+void Expression::buildProgram() {
+    programCount_ = 0;
+    for (int k = 0; k < codeCount_; ++k) {
+        const std::int16_t c = codes_[k];
+        Instruction in{Op::PushConstant, 0, 0, 0.0f};
+        if (c < 0 || c == 5 || c == 7) {
+            const std::int16_t next = k + 1 < codeCount_ ? codes_[k + 1] : -1;
+            const bool folds = next >= 0 && next <= 4;
+            const float value = c < 0 ? constants_[-c] : 0.0f;
+            if (!folds) {
+                in = {c < 0 ? Op::PushConstant : (c == 5 ? Op::PushX : Op::PushY), 0, 0, value};
+            } else {
+                const int base = c < 0 ? static_cast<int>(Op::AddConstant)
+                                       : (c == 5 ? static_cast<int>(Op::AddX) : static_cast<int>(Op::AddY));
+                in = {static_cast<Op>(base + next), 0, 0, value};
+                if (in.op == Op::PowerConstant && value == std::floor(value) && value >= 1 && value <= 9) {
+                    in.op = Op::PowerWhole;
+                    in.whole = static_cast<std::int16_t>(value);
+                }
+                ++k;
+            }
+        } else if (c <= 4) {
+            in.op = static_cast<Op>(static_cast<int>(Op::Add) + c);
+        } else if (c == 6) {
+            in.op = Op::Negate;
+        } else if (c == 8) {
+            in = {Op::Function, static_cast<std::int8_t>(codes_[++k]), 0, 0.0f};
+        } else {
+            in.op = Op::Equals;
+        }
+        program_[programCount_++] = in;
+    }
+}
+
+namespace {
+
+// The binary operations on single operands, computed in double and rounded to single; false when
+// a guard or an arithmetic fault stops the evaluation.
+inline bool finish(double r, float& out) {
+    out = static_cast<float>(r);
+    return std::isfinite(out);
+}
+inline bool divide(double a, double b, float& out) {
+    if (std::fabs(b) <= 1e-20) return false;
+    return finish(a / b, out);
+}
+inline bool power(double a, double b, float& out) {
+    double r = 0.0;
+    if (std::fabs(b) <= 1e-10 && std::fabs(a) > 1e-10) {
+        r = 1.0;
+    } else if (std::fabs(a) > 1e-10) {
+        if (b == std::floor(b) && std::fabs(b) <= 16) {
+            // Whole exponents (the only ones equations can write) by multiplication.
+            r = 1.0;
+            for (int n = static_cast<int>(std::fabs(b)); n > 0; --n)
+                r *= a;
+            if (b < 0) r = 1.0 / r;
+        } else {
+            if (a < 0) return false;
+            r = std::pow(a, b);
+        }
+    } else if (std::fabs(b) >= 1e-10) {
+        r = 0.0;
+    } else {
+        return false;  // zero to the power zero
+    }
+    return finish(r, out);
+}
+// A constant whole exponent from 1 to 9.
+inline bool powerWhole(double a, int n, float& out) {
+    if (std::fabs(a) <= 1e-10) {
+        out = 0.0f;
+        return true;
+    }
+    double r = a;
+    for (int k = 1; k < n; ++k)
+        r *= a;
+    return finish(r, out);
+}
+
+inline bool applyFunction(int function, double v, float& out) {
+    double r = 0.0;
+    switch (function) {
+        case Sqr:
+            if (v < 0) return false;
+            r = std::sqrt(v);
+            break;
+        case Sin:
+            r = std::sin(v);
+            break;
+        case Cos:
+            r = std::cos(v);
+            break;
+        case Tan:
+            if (std::fabs(std::cos(v)) <= 1e-20) return false;
+            r = std::sin(v) / std::cos(v);
+            break;
+        case Cot:
+            if (std::fabs(std::sin(v)) <= 1e-20) return false;
+            r = std::cos(v) / std::sin(v);
+            break;
+        case Sec:
+            if (std::fabs(std::cos(v)) <= 1e-20) return false;
+            r = 1.0 / std::cos(v);
+            break;
+        case Csc:
+            if (std::fabs(std::sin(v)) <= 1e-20) return false;
+            r = 1.0 / std::sin(v);
+            break;
+        case Atn:
+            r = std::atan(v);
+            break;
+        case Exp:
+            if (v > 88) return false;
+            r = std::exp(v);
+            break;
+        case Abs:
+            r = std::fabs(v);
+            break;
+        case Log:
+            if (v <= 0) return false;
+            r = std::log(v);
+            break;
+        default:
+            return false;
+    }
+    out = static_cast<float>(r);
+    return std::isfinite(out);
+}
+
+}  // namespace
+
 float Expression::evaluate(float x, float y, bool& failed) {
     failed = true;
     if (!compiled_) return 0.0f;
-    int sp = 0;
-    for (int k = 0; k < codeCount_; ++k) {
-        const std::int16_t c = codes_[k];
-        if (c < 0) {
-            values_[sp++] = constants_[-c];
-            continue;
-        }
-        switch (c) {
-            case 5:
-                values_[sp++] = x;
-                continue;
-            case 7:
-                values_[sp++] = y;
-                continue;
-            case 6:
+    float top = 0.0f;  // the value in hand; values_ holds the ones below it
+    int sp = -1;       // -1: nothing in hand
+    float* const stack = values_.data();
+    const Instruction* in = program_.data();
+    const Instruction* const end = in + programCount_;
+    // Operations with a right operand need a value in hand; those taking the stack's top need one
+    // more below it. A well-formed code list always has them; the checks keep a bad one harmless.
+#define QV_RIGHT(operand, expression)   \
+    if (sp < 0) return 0.0f;            \
+    {                                   \
+        const double a = top;           \
+        const double b = (operand);     \
+        if (!(expression)) return 0.0f; \
+    }                                   \
+    break
+#define QV_STACK(expression)            \
+    if (sp < 1) return 0.0f;            \
+    {                                   \
+        const double a = stack[--sp];   \
+        const double b = top;           \
+        if (!(expression)) return 0.0f; \
+    }                                   \
+    break
+    for (; in != end; ++in) {
+        switch (in->op) {
+            case Op::PushConstant:
+                if (sp >= 0) stack[sp] = top;
+                ++sp;
+                top = in->value;
+                break;
+            case Op::PushX:
+                if (sp >= 0) stack[sp] = top;
+                ++sp;
+                top = x;
+                break;
+            case Op::PushY:
+                if (sp >= 0) stack[sp] = top;
+                ++sp;
+                top = y;
+                break;
+            case Op::Negate:
+                if (sp < 0) return 0.0f;
+                top = -top;
+                break;
+            case Op::Function:
+                if (sp < 0 || !applyFunction(in->function, top, top)) return 0.0f;
+                break;
+            case Op::Equals:
                 if (sp < 1) return 0.0f;
-                values_[sp - 1] = -values_[sp - 1];
-                continue;
-            case 8: {
-                if (sp < 1 || k + 1 >= codeCount_) return 0.0f;
-                const int function = codes_[++k];
-                const double v = values_[sp - 1];
-                double r = 0.0;
-                switch (function) {
-                    case Sqr:
-                        if (v < 0) return 0.0f;
-                        r = std::sqrt(v);
-                        break;
-                    case Sin:
-                        r = std::sin(v);
-                        break;
-                    case Cos:
-                        r = std::cos(v);
-                        break;
-                    case Tan:
-                        if (std::fabs(std::cos(v)) <= 1e-20) return 0.0f;
-                        r = std::sin(v) / std::cos(v);
-                        break;
-                    case Cot:
-                        if (std::fabs(std::sin(v)) <= 1e-20) return 0.0f;
-                        r = std::cos(v) / std::sin(v);
-                        break;
-                    case Sec:
-                        if (std::fabs(std::cos(v)) <= 1e-20) return 0.0f;
-                        r = 1.0 / std::cos(v);
-                        break;
-                    case Csc:
-                        if (std::fabs(std::sin(v)) <= 1e-20) return 0.0f;
-                        r = 1.0 / std::sin(v);
-                        break;
-                    case Atn:
-                        r = std::atan(v);
-                        break;
-                    case Exp:
-                        if (v > 88) return 0.0f;
-                        r = std::exp(v);
-                        break;
-                    case Abs:
-                        r = std::fabs(v);
-                        break;
-                    case Log:
-                        if (v <= 0) return 0.0f;
-                        r = std::log(v);
-                        break;
-                    default:
-                        return 0.0f;
-                }
-                if (!toSingle(r, values_[sp - 1])) return 0.0f;
-                continue;
-            }
-            default:
+                --sp;
+                top = std::fabs(static_cast<double>(stack[sp]) - static_cast<double>(top)) < 1e-6 ? -1.0f
+                                                                                                  : 0.0f;
                 break;
+            case Op::Add:
+                QV_STACK(finish(a + b, top));
+            case Op::Subtract:
+                QV_STACK(finish(a - b, top));
+            case Op::Multiply:
+                QV_STACK(finish(a * b, top));
+            case Op::Divide:
+                QV_STACK(divide(a, b, top));
+            case Op::Power:
+                QV_STACK(power(a, b, top));
+            case Op::AddConstant:
+                QV_RIGHT(in->value, finish(a + b, top));
+            case Op::SubtractConstant:
+                QV_RIGHT(in->value, finish(a - b, top));
+            case Op::MultiplyConstant:
+                QV_RIGHT(in->value, finish(a * b, top));
+            case Op::DivideConstant:
+                QV_RIGHT(in->value, divide(a, b, top));
+            case Op::PowerConstant:
+                QV_RIGHT(in->value, power(a, b, top));
+            case Op::PowerWhole:
+                QV_RIGHT(in->value, powerWhole(a, in->whole, top));
+            case Op::AddX:
+                QV_RIGHT(x, finish(a + b, top));
+            case Op::SubtractX:
+                QV_RIGHT(x, finish(a - b, top));
+            case Op::MultiplyX:
+                QV_RIGHT(x, finish(a * b, top));
+            case Op::DivideX:
+                QV_RIGHT(x, divide(a, b, top));
+            case Op::PowerX:
+                QV_RIGHT(x, power(a, b, top));
+            case Op::AddY:
+                QV_RIGHT(y, finish(a + b, top));
+            case Op::SubtractY:
+                QV_RIGHT(y, finish(a - b, top));
+            case Op::MultiplyY:
+                QV_RIGHT(y, finish(a * b, top));
+            case Op::DivideY:
+                QV_RIGHT(y, divide(a, b, top));
+            case Op::PowerY:
+                QV_RIGHT(y, power(a, b, top));
         }
-        if (sp < 2) return 0.0f;
-        const double a = values_[sp - 2];
-        const double b = values_[sp - 1];
-        double r = 0.0;
-        switch (c) {
-            case 0:
-                r = a + b;
-                break;
-            case 1:
-                r = a - b;
-                break;
-            case 2:
-                r = a * b;
-                break;
-            case 3:
-                if (std::fabs(b) <= 1e-20) return 0.0f;
-                r = a / b;
-                break;
-            case 4:
-                if (std::fabs(b) <= 1e-10 && std::fabs(a) > 1e-10) {
-                    r = 1.0;
-                } else if (std::fabs(a) > 1e-10) {
-                    if (b == std::floor(b) && std::fabs(b) <= 16) {
-                        // Whole exponents (the only ones equations can write) by multiplication.
-                        r = 1.0;
-                        for (int n = static_cast<int>(std::fabs(b)); n > 0; --n)
-                            r *= a;
-                        if (b < 0) r = 1.0 / r;
-                    } else {
-                        if (a < 0) return 0.0f;
-                        r = std::pow(a, b);
-                    }
-                } else if (std::fabs(b) >= 1e-10) {
-                    r = 0.0;
-                } else {
-                    return 0.0f;  // zero to the power zero
-                }
-                break;
-            case 9:
-                r = std::fabs(a - b) < 1e-6 ? -1.0 : 0.0;
-                break;
-            default:
-                return 0.0f;
-        }
-        --sp;
-        if (!toSingle(r, values_[sp - 1])) return 0.0f;
     }
-    if (sp < 1) return 0.0f;
+#undef QV_RIGHT
+#undef QV_STACK
+    if (sp != 0) return 0.0f;
     failed = false;
-    return values_[sp - 1];
+    return top;
 }
 
 }  // namespace quorvane

@@ -41,6 +41,46 @@ private:
         std::int16_t code;
         std::int16_t precedence;
     };
+    // The code list as the evaluator runs it: the top of the stack is kept apart, and an operand
+    // pushed just before a binary operator is folded into it. Results are the same, op by op.
+    // Binary operations are split by where their right operand comes from (the stack, a constant,
+    // X or Y), so each step is one jump; a whole constant exponent has its own step.
+    enum class Op : std::uint8_t {
+        PushConstant,
+        PushX,
+        PushY,
+        Negate,
+        Function,
+        Equals,
+        Add,
+        Subtract,
+        Multiply,
+        Divide,
+        Power,  // right operand: the stack's top
+        AddConstant,
+        SubtractConstant,
+        MultiplyConstant,
+        DivideConstant,
+        PowerConstant,
+        PowerWhole,
+        AddX,
+        SubtractX,
+        MultiplyX,
+        DivideX,
+        PowerX,
+        AddY,
+        SubtractY,
+        MultiplyY,
+        DivideY,
+        PowerY,
+    };
+    struct Instruction {
+        Op op;
+        std::int8_t function;
+        std::int16_t whole;  // PowerWhole: the exponent
+        float value;
+    };
+    void buildProgram();
     bool emit(std::int16_t code);
     bool popOperator(int index);
     bool fail();
@@ -53,6 +93,8 @@ private:
     std::array<std::int16_t, MaxCodes> functions_{};
     int functionTop_ = 0;
     std::array<float, MaxCodes> values_{};
+    std::array<Instruction, MaxCodes> program_{};
+    int programCount_ = 0;
     bool compiled_ = false;
 };
 
