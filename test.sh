@@ -3,6 +3,7 @@
 # (AddressSanitizer + UndefinedBehaviorSanitizer) and, where clang is present, a bounded fuzzing run.
 set -euo pipefail
 cd "$(dirname "$0")"
+root=$(pwd)
 
 ./scripts/install-deps.sh
 
@@ -17,7 +18,9 @@ run_suite() {  # name, build dir, cmake options...
   cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
   cmake --build "$dir" -j "$jobs"
   echo "== $name: tests"
-  if (cd "$dir" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs"); then
+  if (cd "$dir" && QT_QPA_PLATFORM=offscreen \
+      LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0" \
+      ctest --output-on-failure -j "$jobs"); then
     summary+=("$name: all tests passed")
   else
     summary+=("$name: FAILURES")
