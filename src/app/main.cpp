@@ -7,10 +7,12 @@
 #include "platform/qt/QtDialogs.h"
 #include "shell/MDI.h"
 #include "shell/ScreenPlacement.h"
+#include "shell/TitleArt.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorvane"));
+    QApplication::setWindowIcon(quorvane::titleIcon());
 
     quorvane::QtClipboard clipboard;
     quorvane::QtDialogs dialogs;

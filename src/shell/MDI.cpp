@@ -249,6 +249,10 @@ void MDI::setItemOpener(const QString& itemName, std::function<void()> opener) {
     openers_.insert(itemName, std::move(opener));
 }
 
+void MDI::setBeforeProgramChosen(std::function<void(Program)> hook) {
+    beforeProgramChosen_ = std::move(hook);
+}
+
 void MDI::setSavedWorkKind(Program program, SavedWorkKind kind) {
     savedWorkKinds_[program] = std::move(kind);
 }
@@ -269,6 +273,7 @@ void MDI::checkTeacherItem(QAction* item) {
 
 void MDI::chooseProgram(Program program) {
     if (program == Program::None) return;
+    if (beforeProgramChosen_) beforeProgramChosen_(program);
     SwitchProgram(program);
     if (program == Program::TeacherOptions) {
         check(checkedTOItem_, false);
@@ -465,6 +470,8 @@ void MDI::forgetScreen(QObject* window) {
         active_ = nullptr;
     }
     roles_.erase(it);
+    // A closed window is deleted later; nothing of it concerns the main window any more.
+    QObject::disconnect(window, nullptr, this, nullptr);
     ScreenClosed(openBefore);
 }
 

@@ -68,6 +68,9 @@ public:
     // game kind, practice type, records section) and shows the busy pointer around the call; the
     // callback creates the screen and adds it with addScreen. An item without a callback does nothing.
     void setItemOpener(const QString& itemName, std::function<void()> opener);
+    // Runs first whenever a program is chosen in the Programs menu, before the menus switch (the
+    // games' Records context goes back to the one taken at start-up).
+    void setBeforeProgramChosen(std::function<void(Program)> hook);
     // How File > "&Open..." opens one program's saved work (Program::Grapher or Program::Zoglets).
     void setSavedWorkKind(Program program, SavedWorkKind kind);
 
@@ -145,6 +148,7 @@ private:
     QHash<QString, QMenu*> menus_;
     QHash<QString, std::function<void()>> openers_;
     std::map<Program, SavedWorkKind> savedWorkKinds_;
+    std::function<void(Program)> beforeProgramChosen_;
     std::map<QObject*, ScreenRole> roles_;
     ScreenWindow* active_ = nullptr;
     ScreenCommands* editTarget_ = nullptr;

@@ -2,8 +2,10 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QIcon>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmap>
 #include <QPolygonF>
 #include <algorithm>
 #include <cmath>
@@ -156,7 +158,7 @@ void drawMark(QPainter& p, double x, double y, bool cross) {
 
 void drawTrackerGraphs(QPainter& p) {
     auto hiddenLine = [](double x) { return 0.5 * x - 1; };
-    auto hiddenParabola = [](double x) { return -(x + 3) * (x + 3) / 3 + 4; };
+    auto hiddenParabola = [](double x) { return -(x + 3) * (x + 3) / 3 + 2; };
     // Two probes and the marks where they cross the hidden graphs.
     QPen probe(QColor(90, 90, 90), 2, Qt::DashLine);
     p.setPen(probe);
@@ -199,6 +201,28 @@ void drawName(QPainter& p, const QString& name) {
 
 QSize titleArtSize() {
     return {static_cast<int>((kXMax - kXMin) * kUnit), static_cast<int>((kYMax - kYMin) * kUnit)};
+}
+
+QIcon titleIcon() {
+    QPixmap pixmap(64, 64);
+    pixmap.fill(Qt::white);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(160, 160, 160), 2));
+    p.drawLine(4, 40, 60, 40);
+    p.drawLine(32, 4, 32, 60);
+    p.setPen(QPen(slotColour(1), 5, Qt::SolidLine, Qt::RoundCap));
+    QPolygonF parabola;
+    for (int i = 0; i <= 40; ++i) {
+        const double x = -1 + i / 20.0;
+        parabola << QPointF(32 + 24 * x, 54 - 44 * x * x);
+    }
+    p.drawPolyline(parabola);
+    p.setPen(QPen(QColor(0, 0, 160), 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(1, 1, 62, 62));
+    p.end();
+    return QIcon(pixmap);
 }
 
 QColor slotColour(int slot) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QIcon>
 #include <QSize>
 #include <QString>
 
@@ -17,6 +18,9 @@ QSize titleArtSize();
 
 // The colours of graph slots 1..5 (slots 6..10 repeat them), as the Grapher draws them.
 QColor slotColour(int slot);
+
+// The program's window icon: a parabola over a pair of axes.
+QIcon titleIcon();
 
 // Paints a title picture: a small coordinate grid with a few graphs in the slot colours, and the
 // name in large type over it. The picture is scaled to fit the target, keeping its proportions.

@@ -304,3 +304,27 @@ TEST_F(ShellActivation, ExitEndsTheProgramWithoutQuestions) {
 
 }  // namespace
 }  // namespace quorvane::testing
+
+namespace quorvane::testing {
+namespace {
+
+TEST_F(ShellActivation, ComingBackFromAnotherProgramKeepsTheScreensCommands) {
+    FakeScreen* grapher = openFake("EGRectGraph", Program::Grapher, "mnuEGGrid(0)", true);
+    QWidget elsewhere;
+    elsewhere.show();
+    QApplication::setActiveWindow(&elsewhere);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+    QApplication::setActiveWindow(mdi.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(mdi.get()));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(mdi->activeScreen(), grapher);
+    EXPECT_TRUE(checked("mnuEGGrid(0)"));
+    EXPECT_TRUE(enabled("mnuFileSave"));
+    grapher->states.undo = true;
+    mdi->refreshEditMenu();
+    item("mnuEditUndo")->trigger();
+    EXPECT_EQ(grapher->commands(), std::vector<std::string>{"undo"});
+}
+
+}  // namespace
+}  // namespace quorvane::testing

@@ -265,6 +265,17 @@ TEST_F(ShellMenus, ChoosingProgramsInTurnShowsOnlyTheCurrentProgramsMenu) {
     }
 }
 
+TEST_F(ShellMenus, RecordsContextIsResetBeforeEachProgramStarts) {
+    std::vector<std::pair<Program, Program>> seen;  // chosen, current at that moment
+    mdi->setBeforeProgramChosen([&](Program p) { seen.emplace_back(p, mdi->settings().currentProgram); });
+    item("mnuPZO")->trigger();
+    item("mnuPTO")->trigger();
+    item("mnuPEG")->trigger();
+    EXPECT_EQ(seen, (std::vector<std::pair<Program, Program>>{{Program::Zoglets, Program::None},
+                                                              {Program::TeacherOptions, Program::Zoglets},
+                                                              {Program::Grapher, Program::TeacherOptions}}));
+}
+
 TEST_F(ShellMenus, ChoosingTheSameProgramAgainKeepsItsMenu) {
     item("mnuPZO")->trigger();
     item("mnuPZO")->trigger();
