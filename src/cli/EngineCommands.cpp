@@ -2,12 +2,17 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <ostream>
 
 #include "cli/JsonWriter.h"
 #include "cli/NullPlotSurface.h"
+#include "cli/PictureGrid.h"
+#include "cli/PictureOutput.h"
+#include "cli/SegmentRecordingSurface.h"
 #include "engine/GraphEngine.h"
+#include "engine/figures/GameFigures.h"
 #include "grapher/GridScale.h"
 #include "platform/MessageLine.h"
 
@@ -64,7 +69,32 @@ struct Options {
     int trackerFlag = 0;
     std::optional<float> at;
     std::string text;
+    std::vector<std::string> texts;
+    std::string pngPath;
+    bool segments = false;
+    std::vector<std::pair<int, int>> globs;
+    std::vector<std::pair<int, int>> absorbers;
 };
+
+// "x,y;x,y;..." of lattice points of the games' grid.
+std::vector<std::pair<int, int>> parseLattice(const std::string& text, const std::string& option) {
+    std::vector<std::pair<int, int>> points;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find(';', start);
+        if (end == std::string::npos) end = text.size();
+        const std::string piece = text.substr(start, end - start);
+        const std::size_t comma = piece.find(',');
+        long x = 0, y = 0;
+        if (comma == std::string::npos || !parseInt(piece.substr(0, comma), x) ||
+            !parseInt(piece.substr(comma + 1), y) || x < -10 || x > 10 || y < -8 || y > 8)
+            throw UsageError{option + " takes lattice points x,y;x,y;... with x in -10..10 and y in -8..8"};
+        points.emplace_back(static_cast<int>(x), static_cast<int>(y));
+        start = end + 1;
+    }
+    if (points.empty()) throw UsageError{option + " needs at least one point"};
+    return points;
+}
 
 Options parseOptions(const std::vector<std::string>& args, bool graphOptions, bool compileOptions) {
     Options o;
@@ -98,14 +128,23 @@ Options parseOptions(const std::vector<std::string>& args, bool graphOptions, bo
             o.trackerShot = intValue(k, -32768, 32767);
         } else if (graphOptions && a == "--tracker-flag") {
             o.trackerFlag = intValue(k, -32768, 32767);
+        } else if (graphOptions && a == "--png") {
+            o.pngPath = value(k);
+        } else if (graphOptions && a == "--segments") {
+            o.segments = true;
+        } else if (graphOptions && a == "--globs") {
+            o.globs = parseLattice(value(k), "--globs");
+        } else if (graphOptions && a == "--absorbers") {
+            o.absorbers = parseLattice(value(k), "--absorbers");
         } else if (compileOptions && a == "--at") {
             float v = 0;
             if (!parseReal(value(k), v)) throw UsageError{"--at needs a number"};
             o.at = v;
         } else if (a.size() > 2 && a.rfind("--", 0) == 0) {
             throw UsageError{"unknown option " + a};
-        } else if (!haveText) {
-            o.text = a;
+        } else if (!haveText || graphOptions) {
+            if (!haveText) o.text = a;
+            o.texts.push_back(a);
             haveText = true;
         } else {
             throw UsageError{"more than one equation given"};
@@ -113,6 +152,12 @@ Options parseOptions(const std::vector<std::string>& args, bool graphOptions, bo
     }
     if (!haveText && !(graphOptions && o.terms)) throw UsageError{"no equation given"};
     if (o.grid != 0 && o.bounds) throw UsageError{"--grid and --bounds exclude each other"};
+    if (o.texts.size() > 1 && o.pngPath.empty() && !o.segments)
+        throw UsageError{"several equations need --png or --segments"};
+    if (o.texts.size() > 10) throw UsageError{"at most ten equations"};
+    if (o.terms && !o.texts.empty()) throw UsageError{"--terms replaces the equation"};
+    if ((!o.globs.empty() || !o.absorbers.empty()) && o.mode != 0 && o.mode != 1)
+        throw UsageError{"--globs and --absorbers need --mode 0 or 1"};
     return o;
 }
 
@@ -196,18 +241,67 @@ int RunCheckCommand(const std::vector<std::string>& args, std::ostream& out, std
     }
 }
 
-int RunGraphCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int RunGraphCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                    PictureMaker* pictures) {
     try {
         const Options o = parseOptions(args, true, false);
         GraphEngine engine;
         GraphRequest r;
-        NullPlotSurface surface;
         StoredMessageLine message;
         prepareRequest(r, o);
+        const bool grapher = r.Mode == 2;
+        const bool board = !o.globs.empty() || !o.absorbers.empty();
+
+        // Where the graphs go: a picture for --png, else nowhere; every line and point is kept.
+        NullPlotSurface nowhere;
+        std::unique_ptr<Picture> picture;
+        if (!o.pngPath.empty()) {
+            if (pictures == nullptr) throw UsageError{"this build of quorvane-cli writes no pictures"};
+            picture = grapher ? pictures->make(GrapherGridWidth(r), GrapherGridHeight(r))
+                              : pictures->make(601, 481);
+        }
+        PlotSurface& target = picture ? picture->surface() : nowhere;
+        SegmentRecordingSurface surface(target);
+        surface.record(false);
+        if (picture) DrawPictureGrid(surface, r);
+
+        if (board) {
+            auto place = [&](const std::pair<int, int>& p, std::int16_t value) {
+                const int column = p.first + 10, row = p.second + 8;
+                r.Board[row * GraphRequest::BoardColumns + column] = value;
+                ++r.ColumnRerod[column];
+                ++r.RowRerod[row];
+                if (value == 1) ++r.RerodLeft;
+                surface.moveTo(LatticePixelX(p.first), LatticePixelY(p.second));
+                if (value == 1)
+                    DrawGlob(surface, -1);
+                else
+                    DrawAbsorber(surface);
+            };
+            for (const auto& g : o.globs)
+                place(g, 1);
+            for (const auto& a : o.absorbers)
+                place(a, 2);
+            r.ShotNumber = 1;
+            r.HitsThisShot = 0;
+            r.RedrawOnly = -1;  // no sounds and no pauses
+        }
+        surface.record(true);
+        surface.setPenWidth(2);
+
         r.Operation = 0;
         engine.RunGraphRequest(r, surface, message, message);
         if (o.noDraw) r.DrawEnabled = 0;
-        bool graph = true;
+
+        auto graphOne = [&](std::size_t index) {
+            r.PenColour = grapher ? GrapherSlotColour(static_cast<int>(index) + 1) : 255;
+            if (grapher) {
+                r.LogStart = r.LogEnd = static_cast<std::int16_t>(index * 2800);
+                r.LogLimit = static_cast<std::int16_t>((index + 1) * 2800);
+            }
+            r.Operation = 6;
+            engine.RunGraphRequest(r, surface, message, message);
+        };
         if (o.terms) {
             const auto& t = *o.terms;
             for (int kind = 1; kind <= 6; ++kind) {
@@ -218,17 +312,25 @@ int RunGraphCommand(const std::vector<std::string>& args, std::ostream& out, std
             r.ConstantTerm = t[18];
             r.HasCoefficients = -1;
             r.IsGeneral = 0;
-            r.EquationText = o.text;
+            graphOne(0);
         } else {
-            r.EquationText = o.text;
-            r.Operation = 10;
-            engine.RunGraphRequest(r, surface, message, message);
-            graph = r.ErrorCode == 0;
+            for (std::size_t k = 0; k < o.texts.size(); ++k) {
+                message.setText("");
+                r.EquationText = o.texts[k];
+                r.Operation = 10;
+                engine.RunGraphRequest(r, surface, message, message);
+                if (r.ErrorCode == 0) graphOne(k);
+            }
         }
-        if (graph) {
-            r.Operation = 6;
-            engine.RunGraphRequest(r, surface, message, message);
+
+        if (picture) {
+            const std::string problem = picture->savePng(o.pngPath);
+            if (!problem.empty()) {
+                err << "quorvane-cli: " << problem << "\n";
+                return 1;
+            }
         }
+
         JsonWriter json;
         addCheckKeys(json, r, message.text());
         json.add("Outcome", r.Outcome);
@@ -239,6 +341,29 @@ int RunGraphCommand(const std::vector<std::string>& args, std::ostream& out, std
         json.add("AnchorY", r.AnchorY);
         json.add("AsymptoteX", r.AsymptoteX);
         json.add("AsymptoteY", r.AsymptoteY);
+        if (board) {
+            json.add("Score", r.Score);
+            json.add("HitsThisShot", r.HitsThisShot);
+            json.add("RerodLeft", r.RerodLeft);
+            json.add("StopFlag", r.StopFlag);
+            std::string cells = "[";
+            for (int cell = 0; cell < GraphRequest::BoardCells; ++cell) {
+                if (r.Board[cell] == 0) continue;
+                if (cells.size() > 1) cells += ", ";
+                cells += "[" + std::to_string(cell % 21 - 10) + ", " + std::to_string(cell / 21 - 8) + ", " +
+                         std::to_string(r.Board[cell]) + "]";
+            }
+            json.addRaw("Board", cells + "]");
+        }
+        if (o.segments) {
+            std::string list = "[";
+            for (const auto& q : surface.segments()) {
+                if (list.size() > 1) list += ", ";
+                list += "[" + std::to_string(q[0]) + ", " + std::to_string(q[1]) + ", " +
+                        std::to_string(q[2]) + ", " + std::to_string(q[3]) + "]";
+            }
+            json.addRaw("Segments", list + "]");
+        }
         out << json.str();
         return 0;
     } catch (const UsageError& e) {

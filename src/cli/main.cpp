@@ -1,8 +1,15 @@
+#include <cstdlib>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "cli/EngineCommands.h"
+#ifdef QUORVANE_PICTURES
+#include <QGuiApplication>
+
+#include "cli/PngPictureMaker.h"
+#endif
 #ifdef QUORVANE_RECORDS_COMMANDS
 #include "records/cli/RecordsCommand.h"
 #endif
@@ -17,7 +24,23 @@ int main(int argc, char** argv) {
     const std::string command = args.front();
     args.erase(args.begin());
     if (command == "check") return quorvane::RunCheckCommand(args, std::cout, std::cerr);
-    if (command == "graph") return quorvane::RunGraphCommand(args, std::cout, std::cerr);
+    if (command == "graph") {
+#ifdef QUORVANE_PICTURES
+        // Pictures need the font machinery of a GUI application, but never a display.
+        std::unique_ptr<QGuiApplication> application;
+        quorvane::PngPictureMaker pictures;
+        bool wantsPicture = false;
+        for (const auto& a : args)
+            wantsPicture = wantsPicture || a == "--png";
+        if (wantsPicture) {
+            setenv("QT_QPA_PLATFORM", "offscreen", 1);
+            application = std::make_unique<QGuiApplication>(argc, argv);
+        }
+        return quorvane::RunGraphCommand(args, std::cout, std::cerr, &pictures);
+#else
+        return quorvane::RunGraphCommand(args, std::cout, std::cerr);
+#endif
+    }
     if (command == "compile") return quorvane::RunCompileCommand(args, std::cout, std::cerr);
 #ifdef QUORVANE_RECORDS_COMMANDS
     if (command == "records") return quorvane::runRecordsCommand(args, std::cout, std::cerr, std::cin);

@@ -3,6 +3,8 @@
 #include <sstream>
 
 #include "cli/EngineCommands.h"
+#include "cli/PictureOutput.h"
+#include "platform/testing/RecordingSurface.h"
 
 namespace quorvane {
 namespace {
@@ -19,6 +21,36 @@ CliRun run(Command command, std::vector<std::string> args) {
     const int status = command(args, out, err);
     return {status, out.str(), err.str()};
 }
+
+CliRun run(int (*command)(const std::vector<std::string>&, std::ostream&, std::ostream&, PictureMaker*),
+           std::vector<std::string> args, PictureMaker* pictures = nullptr) {
+    std::ostringstream out, err;
+    const int status = command(args, out, err, pictures);
+    return {status, out.str(), err.str()};
+}
+
+// Pictures on a recording surface; remembers where they were saved.
+class RecordingPictures : public PictureMaker {
+public:
+    struct RecordedPicture : Picture {
+        RecordedPicture(RecordingPictures& owner, int w, int h) : owner(owner), surface_(w, h) {}
+        PlotSurface& surface() override { return surface_; }
+        std::string savePng(const std::string& path) override {
+            owner.saved.push_back(path);
+            owner.lines = surface_.callsOf(RecordingSurface::Kind::Line);
+            owner.width = surface_.width();
+            return {};
+        }
+        RecordingPictures& owner;
+        RecordingSurface surface_;
+    };
+    std::unique_ptr<Picture> make(int w, int h) override {
+        return std::make_unique<RecordedPicture>(*this, w, h);
+    }
+    std::vector<std::string> saved;
+    std::vector<RecordingSurface::Call> lines;
+    int width = 0;
+};
 
 bool has(const std::string& text, const std::string& piece) {
     return text.find(piece) != std::string::npos;
@@ -62,6 +94,45 @@ TEST(CliCompile, CodesConstantsAndValue) {
     EXPECT_TRUE(has(bad.out, "\"EvalFailed\": -1")) << bad.out;
 }
 
+TEST(CliGraph, SegmentsAreListedInDrawingOrder) {
+    const CliRun r = run(RunGraphCommand, {"--mode", "0", "--segments", "Y=3"});
+    // A dot at the first key point, then a tenth of a unit (3 pixels) a step to the last key point.
+    EXPECT_TRUE(
+        has(r.out, "\"Segments\": [[0, 150, 0, 150], [0, 150, 0, 150], [0, 150, 3, 150], [3, 150, 6, 150]"))
+        << r.out.substr(0, 400);
+    EXPECT_TRUE(has(r.out, "[597, 150, 600, 150]]")) << r.out;
+}
+
+TEST(CliGraph, AShotOnABoardBurstsItsGlobs) {
+    const CliRun r =
+        run(RunGraphCommand, {"--mode", "1", "--globs", "-5,0;2,0;7,0;3,3", "--absorbers", "8,0", "Y=0"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(has(r.out, "\"Score\": 7")) << r.out;
+    EXPECT_TRUE(has(r.out, "\"HitsThisShot\": 3")) << r.out;
+    EXPECT_TRUE(has(r.out, "\"RerodLeft\": 1")) << r.out;
+    EXPECT_TRUE(has(r.out, "\"StopFlag\": -1")) << r.out;
+    EXPECT_TRUE(has(r.out, "\"Board\": [[-5, 0, -1], [2, 0, -1], [7, 0, -1], [8, 0, 2], [3, 3, 1]]"))
+        << r.out;
+}
+
+TEST(CliGraph, PicturesHoldTheGridAndEveryGraphInItsSlotColour) {
+    RecordingPictures pictures;
+    const CliRun r = run(RunGraphCommand, {"--png", "out.png", "Y=X", "Y=-X", "X=300"}, &pictures);
+    EXPECT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(pictures.saved, std::vector<std::string>{"out.png"});
+    EXPECT_EQ(pictures.width, 601);
+    bool red = false, green = false;
+    for (const auto& c : pictures.lines) {
+        red = red || c.colour == 0x0000FF;
+        green = green || c.colour == 0x008000;
+    }
+    EXPECT_TRUE(red);
+    EXPECT_TRUE(green);
+    EXPECT_TRUE(has(r.out, "\"Outcome\": 0")) << r.out;  // the last graph is off the grid
+    const CliRun none = run(RunGraphCommand, {"--png", "out.png", "Y=X"});
+    EXPECT_NE(none.status, 0);
+}
+
 TEST(CliArguments, BadArgumentsGiveUsageAndNonZeroStatus) {
     const std::vector<std::vector<std::string>> cases = {
         {},
@@ -74,6 +145,10 @@ TEST(CliArguments, BadArgumentsGiveUsageAndNonZeroStatus) {
         {"Y=X", "Y=2"},
         {"--grid", "1", "--bounds", "-1,1,-1,1", "Y=X"},
         {"--terms", "1,2"},
+        {"Y=X", "Y=2X"},
+        {"--globs", "11,0", "--mode", "1", "Y=X"},
+        {"--globs", "1,1", "Y=X"},
+        {"--globs", "1;2", "--mode", "0", "Y=X"},
     };
     for (const auto& args : cases) {
         const CliRun r = run(RunGraphCommand, args);
