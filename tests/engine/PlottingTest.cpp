@@ -92,6 +92,20 @@ TEST(SegmentLog, ASlotKeepsAtMostItsSegmentsButTheGraphIsDrawnWhole) {
     EXPECT_EQ(h.request.PointLog[2800], 0);
 }
 
+TEST(SegmentLog, AGrapherSlotKeepsItsFirst699Segments) {
+    EngineHarness h(2);
+    h.request.LogStart = h.request.LogEnd = 0;  // slot 1
+    h.request.LogLimit = 2800;
+    ASSERT_EQ(h.checkAndGraph("X^2/100+Y^2/64=1", true), 0);
+    const auto calls = drawn(h.surface);
+    ASSERT_GT(calls.size(), 699u);
+    EXPECT_EQ(h.request.LogEnd, 2796);
+    const auto& last = calls[698];
+    EXPECT_EQ(h.request.PointLog[2793], last.x1);
+    EXPECT_EQ(h.request.PointLog[2796], last.y2);
+    EXPECT_EQ(h.request.PointLog[2797], 0);
+}
+
 TEST(TemplatePlotting, ACircleIsDrawnAroundItsCentre) {
     EngineHarness h(2);
     ASSERT_EQ(h.checkAndGraph("X^2+Y^2=25", true), 0);
