@@ -236,6 +236,7 @@ bool Expression::compile(std::string_view s, const Registers& registers) {
         --top;
     }
     buildProgram();
+    if (!stackIsSound()) return fail();
     compiled_ = true;
     return true;
 }
@@ -270,8 +271,50 @@ void Expression::buildProgram() {
         } else {
             in.op = Op::Equals;
         }
+        // A pushed variable raised to a whole constant is one step; so is a negated constant.
+        if (programCount_ > 0 && in.op == Op::PowerWhole) {
+            Instruction& previous = program_[programCount_ - 1];
+            if (previous.op == Op::PushX || previous.op == Op::PushY) {
+                previous.op = previous.op == Op::PushX ? Op::PushXPowerWhole : Op::PushYPowerWhole;
+                previous.whole = in.whole;
+                continue;
+            }
+        }
+        if (programCount_ > 0 && in.op == Op::Negate && program_[programCount_ - 1].op == Op::PushConstant) {
+            program_[programCount_ - 1].value = -program_[programCount_ - 1].value;
+            continue;
+        }
         program_[programCount_++] = in;
     }
+}
+
+bool Expression::stackIsSound() const {
+    // Every step finds the values it takes, and one value is left: the evaluator need not check.
+    int depth = 0;
+    for (int k = 0; k < programCount_; ++k) {
+        switch (program_[k].op) {
+            case Op::PushConstant:
+            case Op::PushX:
+            case Op::PushY:
+            case Op::PushXPowerWhole:
+            case Op::PushYPowerWhole:
+                ++depth;
+                break;
+            case Op::Add:
+            case Op::Subtract:
+            case Op::Multiply:
+            case Op::Divide:
+            case Op::Power:
+            case Op::Equals:
+                if (depth < 2) return false;
+                --depth;
+                break;
+            default:
+                if (depth < 1) return false;
+                break;
+        }
+    }
+    return depth == 1;
 }
 
 namespace {
@@ -314,6 +357,7 @@ inline bool powerWhole(double a, int n, float& out) {
         out = 0.0f;
         return true;
     }
+    if (n == 2) return finish(a * a, out);
     double r = a;
     for (int k = 1; k < n; ++k)
         r *= a;
@@ -380,10 +424,8 @@ float Expression::evaluate(float x, float y, bool& failed) {
     float* const stack = values_.data();
     const Instruction* in = program_.data();
     const Instruction* const end = in + programCount_;
-    // Operations with a right operand need a value in hand; those taking the stack's top need one
-    // more below it. A well-formed code list always has them; the checks keep a bad one harmless.
+    // The program was checked when compiled: every step finds the values it takes.
 #define QV_RIGHT(operand, expression)   \
-    if (sp < 0) return 0.0f;            \
     {                                   \
         const double a = top;           \
         const double b = (operand);     \
@@ -391,7 +433,6 @@ float Expression::evaluate(float x, float y, bool& failed) {
     }                                   \
     break
 #define QV_STACK(expression)            \
-    if (sp < 1) return 0.0f;            \
     {                                   \
         const double a = stack[--sp];   \
         const double b = top;           \
@@ -415,15 +456,19 @@ float Expression::evaluate(float x, float y, bool& failed) {
                 ++sp;
                 top = y;
                 break;
+            case Op::PushXPowerWhole:
+            case Op::PushYPowerWhole:
+                if (sp >= 0) stack[sp] = top;
+                ++sp;
+                if (!powerWhole(in->op == Op::PushXPowerWhole ? x : y, in->whole, top)) return 0.0f;
+                break;
             case Op::Negate:
-                if (sp < 0) return 0.0f;
                 top = -top;
                 break;
             case Op::Function:
-                if (sp < 0 || !applyFunction(in->function, top, top)) return 0.0f;
+                if (!applyFunction(in->function, top, top)) return 0.0f;
                 break;
             case Op::Equals:
-                if (sp < 1) return 0.0f;
                 --sp;
                 top = std::fabs(static_cast<double>(stack[sp]) - static_cast<double>(top)) < 1e-6 ? -1.0f
                                                                                                   : 0.0f;
@@ -474,7 +519,6 @@ float Expression::evaluate(float x, float y, bool& failed) {
     }
 #undef QV_RIGHT
 #undef QV_STACK
-    if (sp != 0) return 0.0f;
     failed = false;
     return top;
 }

@@ -73,6 +73,8 @@ private:
         MultiplyY,
         DivideY,
         PowerY,
+        PushXPowerWhole,  // X raised to a whole constant exponent, pushed
+        PushYPowerWhole,
     };
     struct Instruction {
         Op op;
@@ -81,6 +83,7 @@ private:
         float value;
     };
     void buildProgram();
+    bool stackIsSound() const;
     bool emit(std::int16_t code);
     bool popOperator(int index);
     bool fail();
