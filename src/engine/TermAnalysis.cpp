@@ -226,6 +226,24 @@ bool parseTerm(std::string_view term, ParsedTerm& parsed) {
     return true;
 }
 
+// Multiplies out a reciprocal term A/(G*V+H) (kind reciprocal) with the linear term of the other
+// letter (kind linear) and the constant C into a product: A_l*(G*V+H)(G_l*W+H_l+C/A_l) + A = 0.
+void multiplyOut(TermFields& f, int reciprocal, int linear) {
+    const int linearProduct = linear == 5 ? 6 : 3;
+    const int reciprocalProduct = reciprocal == 2 ? 3 : 6;
+    const float a = f.coef[reciprocal], g = f.scale[reciprocal], h = f.shift[reciprocal];
+    const float al = f.coef[linear], gl = f.scale[linear], hl = f.shift[linear];
+    f.coef[linearProduct] = al;
+    f.scale[linearProduct] = gl;
+    f.shift[linearProduct] = hl + f.constant / al;
+    f.coef[reciprocalProduct] = 1.0f;
+    f.scale[reciprocalProduct] = g;
+    f.shift[reciprocalProduct] = h;
+    f.constant = a;
+    for (int kind : {2, 5})
+        f.coef[kind] = f.scale[kind] = f.shift[kind] = 0.0f;
+}
+
 class Analyser {
 public:
     Analyser(Expression& expression, std::string& workingText)
@@ -328,33 +346,13 @@ TermAnalysisResult AnalyseTerms(std::string_view normalised, Expression& express
         if (part.divisor) (isX ? reciprocalX : reciprocalY) = true;
     }
 
-    // Reciprocal terms are multiplied out into a product: A2/(G2X+H2) + A5(G5Y+H5) + C = 0 becomes
-    // A5*(G2X+H2)(G5Y+H5+C/A5) + A2 = 0, and the same with the letters exchanged.
     if (reciprocalX) {
         if (fields.coef[5] == 0.0f || reciprocalY || fields.coef[4] != 0.0f)
             return TermAnalysisResult::DoesNotFit;
-        const float a2 = fields.coef[2];
-        fields.coef[6] = fields.coef[5];
-        fields.scale[6] = fields.scale[5];
-        fields.shift[6] = fields.shift[5] + fields.constant / fields.coef[5];
-        fields.coef[3] = 1.0f;
-        fields.scale[3] = fields.scale[2];
-        fields.shift[3] = fields.shift[2];
-        fields.constant = a2;
-        fields.coef[2] = fields.scale[2] = fields.shift[2] = 0.0f;
-        fields.coef[5] = fields.scale[5] = fields.shift[5] = 0.0f;
+        multiplyOut(fields, 2, 5);
     } else if (reciprocalY) {
         if (fields.coef[2] == 0.0f || fields.coef[1] != 0.0f) return TermAnalysisResult::DoesNotFit;
-        const float a5 = fields.coef[5];
-        fields.coef[3] = fields.coef[2];
-        fields.scale[3] = fields.scale[2];
-        fields.shift[3] = fields.shift[2] + fields.constant / fields.coef[2];
-        fields.coef[6] = 1.0f;
-        fields.scale[6] = fields.scale[5];
-        fields.shift[6] = fields.shift[5];
-        fields.constant = a5;
-        fields.coef[2] = fields.scale[2] = fields.shift[2] = 0.0f;
-        fields.coef[5] = fields.scale[5] = fields.shift[5] = 0.0f;
+        multiplyOut(fields, 5, 2);
     }
     return TermAnalysisResult::Fits;
 }
