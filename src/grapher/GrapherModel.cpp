@@ -1,0 +1,146 @@
+#include "grapher/GrapherModel.h"
+
+#include "grapher/GrapherMessages.h"
+
+namespace quorvane {
+
+GrapherModel::GrapherModel(GrapherHost& host, Surfaces surfaces, MessageLine& message, Clipboard& clipboard,
+                           ListGeometry geometry, bool twin, bool listShown)
+    : host_(host),
+      grid_(surfaces.grid),
+      screen_(surfaces.screen),
+      labels_(surfaces.labels),
+      message_(message),
+      clipboard_(clipboard),
+      geometry_(geometry),
+      twin_(twin),
+      listShown_(listShown) {
+    request_.Mode = 2;
+}
+
+BoundLabelWidths GrapherModel::Load(int gridNumber) {
+    gridNumber_ = gridNumber < 1 || gridNumber > 3 ? 1 : gridNumber;
+    request_.Mode = 2;
+    scale_ = StartingScale(gridNumber_);
+    grid_.setBackColour(colours::White);
+    grid_.setPenWidth(GridPenWidth);
+    grid_.setPenColour(colours::Black);
+    ComputeScale(scale_, request_);
+    DrawGrid(grid_, scale_, request_);
+    const BoundLabelWidths widths = PrintBoundLabels(labels_, scale_);
+    request_.Operation = 0;
+    engine_.RunGraphRequest(request_, grid_, message_, message_);
+    return widths;
+}
+
+void GrapherModel::ShowMessage(int code) {
+    message_.setText(GrapherMessage(code, twin_, listShown_));
+}
+
+void GrapherModel::Graph(int slot, const std::string& equation) {
+    GraphSlots::prepareRequest(request_, slot);
+    request_.EquationText = equation;
+    request_.Operation = 10;
+    engine_.RunGraphRequest(request_, grid_, message_, message_);
+    if (request_.ErrorCode != 0) {
+        // Nothing of it is drawn; the slot keeps no segments.
+        slots_.setLogEnd(slot, static_cast<std::int16_t>(GraphSlots::logBase(slot)));
+        return;
+    }
+    GraphSlots::prepareRequest(request_, slot);
+    request_.Operation = 6;
+    engine_.RunGraphRequest(request_, grid_, message_, message_);
+    slots_.setLogEnd(slot, request_.LogEnd);
+}
+
+void GrapherModel::GraphEquation() {
+    host_.focusBox();
+    LeaveListSelection();
+    message_.setText("");
+    host_.clearBoxSelection();
+
+    const std::string equation = host_.boxText();
+    request_.EquationText = equation;
+    request_.Operation = 10;
+    engine_.RunGraphRequest(request_, grid_, message_, message_);
+    if (request_.ErrorCode != 0) return;
+    if (list_.full()) {
+        ShowMessage(12);
+        return;
+    }
+
+    const bool general = request_.IsGeneral != 0;
+    if (general) host_.showBusy();
+    const int slot = slots_.lowestFree();
+    GraphSlots::prepareRequest(request_, slot);
+    request_.Operation = 6;
+    engine_.RunGraphRequest(request_, grid_, message_, message_);
+    if (general) host_.showIdle();
+
+    lastMessage_ = MessageCodeForOutcome(request_.Outcome);
+    ShowMessage(lastMessage_);
+    if (request_.Outcome >= 0) {
+        GraphRow row;
+        row.slot = slot;
+        row.plotText = request_.PlotText;
+        row.equation = equation;
+        const int r = list_.add(row);
+        slots_.take(slot, request_.LogEnd);
+        DrawRow(r, RowState::Plain);
+    }
+    host_.setGraphEnabled(false);
+    host_.showBoxPointer();
+}
+
+void GrapherModel::RepaintGrid() {
+    RedrawGridStores(grid_, scale_);
+    if (overlay_) overlay_(grid_);
+    for (const GraphRow& row : list_.rows())
+        slots_.drawSegments(grid_, request_, row.slot, GraphSlots::colourOf(row.slot));
+    PrintRowsOverGrid();
+}
+
+BoundLabelWidths GrapherModel::ApplyNewBounds() {
+    ComputeScale(scale_, request_);
+    DrawGrid(grid_, scale_, request_);
+    const BoundLabelWidths widths = PrintBoundLabels(labels_, scale_);
+    if (overlay_) overlay_(grid_);
+    RedrawAllGraphs();
+    return widths;
+}
+
+void GrapherModel::RedrawAllGraphs() {
+    for (int i = 1; i <= list_.count(); ++i) {
+        GraphRow& row = list_.row(i);
+        DrawRow(i, row.selected ? RowState::Selected : RowState::Plain);
+        Graph(row.slot, row.equation);
+        if (request_.ErrorCode == 0) row.plotText = request_.PlotText;
+    }
+}
+
+void GrapherModel::RestoreRows(const std::vector<std::pair<int, std::string>>& rows) {
+    std::vector<GraphRow> restored;
+    for (const auto& [slot, equation] : rows) {
+        if (slot < 1 || slot > GraphSlots::Count || slots_.used(slot)) continue;
+        GraphRow row;
+        row.slot = slot;
+        row.equation = equation;
+        slots_.take(slot, static_cast<std::int16_t>(GraphSlots::logBase(slot)));
+        restored.push_back(row);
+        if (static_cast<int>(restored.size()) == GraphList::MaxRows) break;
+    }
+    list_.assign(std::move(restored));
+}
+
+std::optional<CoordinatePair> GrapherModel::MouseOverGrid(int px, int py) {
+    if (!coordsShown_) lastPx_ = -1000;
+    coordsShown_ = true;
+    if (px == lastPx_ && py == lastPy_) return std::nullopt;
+    lastPx_ = px;
+    lastPy_ = py;
+    mouseX_ = MouseWorldX(scale_, request_, px, centre_);
+    mouseY_ = MouseWorldY(scale_, request_, py, centre_);
+    return CoordinatesOf(scale_, mouseX_, mouseY_);
+}
+
+}  // namespace quorvane
