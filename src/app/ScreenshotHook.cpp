@@ -1,6 +1,7 @@
 #include "app/ScreenshotHook.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMenu>
@@ -34,7 +35,7 @@ void takeStep(MDI& mdi, const QString& step) {
 
 }  // namespace
 
-void installScreenshotHook(MDI& mdi) {
+ScreenshotHook::ScreenshotHook(MDI& mdi) {
     const QString path = qEnvironmentVariable("QUORVANE_SCREENSHOT");
     if (path.isEmpty()) return;
     const QStringList steps =
@@ -45,13 +46,16 @@ void installScreenshotHook(MDI& mdi) {
         QTimer::singleShot(delay, &mdi, [&mdi, step] { takeStep(mdi, step.trimmed()); });
         delay += kStepMs;
     }
-    QTimer::singleShot(delay, &mdi, [path] {
+    QTimer::singleShot(delay, &mdi, [this, path] {
         QScreen* screen = QGuiApplication::primaryScreen();
         const QPixmap picture = screen ? screen->grabWindow(0) : QPixmap();
         const bool saved = !picture.isNull() && picture.save(path, "PNG");
         std::fprintf(stderr, saved ? "screenshot: saved %s\n" : "screenshot: could not save %s\n",
                      qPrintable(path));
-        QCoreApplication::exit(saved ? 0 : 1);
+        finished_ = saved ? 0 : 1;
+        // Ends the main loop; a message box still open during start-up is closed with it.
+        QCoreApplication::exit(*finished_);
+        if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
     });
 }
 

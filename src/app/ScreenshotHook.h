@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 namespace quorvane {
 
 class MDI;
@@ -8,7 +10,19 @@ class MDI;
 // manager, a documentation build): when QUORVANE_SCREENSHOT names a PNG file, the program chooses
 // the menu items listed in QUORVANE_SCREENSHOT_ITEMS (object names separated by ";", "menu:<name>"
 // opens a menu), one every 700 ms, then saves a picture of the whole display there and ends.
-// Without the variable it does nothing.
-void installScreenshotHook(MDI& mdi);
+// Without the variable it does nothing. The steps run in whatever event loop is running, a start-up
+// message's included; finished() then tells the program not to go on.
+class ScreenshotHook {
+public:
+    explicit ScreenshotHook(MDI& mdi);
+    ScreenshotHook(const ScreenshotHook&) = delete;
+    ScreenshotHook& operator=(const ScreenshotHook&) = delete;
+
+    // The exit status once the picture has been taken (0 saved, 1 not saved).
+    std::optional<int> finished() const { return finished_; }
+
+private:
+    std::optional<int> finished_;
+};
 
 }  // namespace quorvane

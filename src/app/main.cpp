@@ -1,11 +1,15 @@
 // Quorvane: the main window with its menus; every program is chosen from the Programs menu.
 #include <QApplication>
 #include <QScreen>
+#include <cstdlib>
 
+#include "app/ParentedDialogs.h"
 #include "app/ScreenshotHook.h"
+#include "platform/posix/PosixFileSystem.h"
+#include "platform/posix/SystemClock.h"
 #include "platform/qt/QtClipboard.h"
-#include "platform/qt/QtDialogs.h"
 #include "shell/MDI.h"
+#include "shell/ProgramArguments.h"
 #include "shell/ScreenPlacement.h"
 #include "shell/TitleArt.h"
 
@@ -15,16 +19,25 @@ int main(int argc, char** argv) {
     QApplication::setWindowIcon(quorvane::titleIcon());
 
     quorvane::QtClipboard clipboard;
-    quorvane::QtDialogs dialogs;
+    quorvane::ParentedDialogs dialogs;
+    quorvane::PosixFileSystem files;
+    quorvane::SystemClock clock;
     QScreen* screen = QGuiApplication::primaryScreen();
-    quorvane::MDI mdi({clipboard, dialogs}, quorvane::displayMetricsOf(screen));
+    quorvane::MDI mdi({clipboard, dialogs, files, clock}, quorvane::displayMetricsOf(screen));
+    dialogs.setParent(&mdi);
 
     // Without a window manager a maximised window would keep its default size; it is given the whole
     // available area first.
     if (screen) mdi.setGeometry(screen->availableGeometry());
     mdi.showMaximized();
-    mdi.start();
 
-    quorvane::installScreenshotHook(mdi);
+    // Installed before start-up, so a picture can also show a start-up message.
+    const quorvane::ScreenshotHook screenshot(mdi);
+    // Each argument is one file name as given; the default Records file sits beside the program.
+    const quorvane::StartUpCommand command =
+        quorvane::startUpCommandFrom(QCoreApplication::arguments(), QCoreApplication::applicationDirPath());
+    // A start-up failure has shown its message; the program ends without writing anything.
+    if (!mdi.start(command)) return EXIT_FAILURE;
+    if (screenshot.finished()) return *screenshot.finished();
     return app.exec();
 }

@@ -9,11 +9,15 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "platform/Clock.h"
+#include "records/RecordsAccess.h"
 #include "shell/BusyPointer.h"
+#include "shell/HourglassPointer.h"
 #include "shell/MenuTables.h"
 #include "shell/ScreenCommands.h"
 #include "shell/ScreenPlacement.h"
 #include "shell/ScreenWindow.h"
+#include "shell/SeededRandom.h"
 #include "shell/TitleScreen.h"
 #include "shell/frmAbout.h"
 #include "shell/frmHello.h"
@@ -82,6 +86,9 @@ MDI::MDI(ShellServices services, const DisplayMetrics& display, QWidget* parent)
     qApp->installEventFilter(this);
 
     setSoundItems(!settings_.soundOn, false);
+    // A new sequence of boards and targets every run.
+    settings_.setRandom(
+        std::make_unique<SeededRandom>(static_cast<std::uint64_t>(services_.clock.millisecondsSinceEpoch())));
 }
 
 MDI::~MDI() {
@@ -96,12 +103,33 @@ MDI::~MDI() {
     editTarget_ = nullptr;
 }
 
-void MDI::start() {
+bool MDI::start(const StartUpCommand& command) {
     BusyScope busy;
     ScreenRole role;
     role.closesWhenAnotherActivates = true;
     role.maximised = settings_.smallDisplay();
-    addScreen(new frmHello(settings_), role);
+    auto* hello = new frmHello(settings_);
+    addScreen(hello, role);
+
+    HourglassPointer hourglass;
+    RecordsAccess access(services_.files, services_.clock, services_.dialogs, hourglass);
+    if (!hello->loadRecords(access, hourglass, command, settings_.records)) return false;
+    applyRecordsContext();
+    return true;
+}
+
+void MDI::restoreRecordsContext(Program program) {
+    SessionRecords& records = settings_.records;
+    records.restoreStartUpContext();
+    if (program == Program::TeacherOptions) records.enterTeacherOptions();
+    // Until start-up has taken its context the menus keep what they were given.
+    if (records.started()) applyRecordsContext();
+}
+
+void MDI::applyRecordsContext() {
+    const RecordsContext& context = settings_.records.games;
+    setSoundItems(context.gamesFile.sound.soundOff, context.gamesFile.sound.soundLocked);
+    setGroupsInUse(context.groupsInUse);
 }
 
 // ---------------------------------------------------------------- menus
@@ -195,7 +223,13 @@ void MDI::connectItems() {
     opens("mnuLQMixedGraphs", "mnuLQMixedGraphs");
 
     // Zoglets
-    auto section = [this](RecordsSection s) { return [this, s] { settings_.recordsSection = s; }; };
+    // The records items show the games' Records file ("Other Groups" lets its screen choose another).
+    auto section = [this](RecordsSection s) {
+        return [this, s] {
+            settings_.recordsSection = s;
+            settings_.records.showGamesFile();
+        };
+    };
     opens("mnuZOHowtoWrite", "mnuZOHowtoWrite");
     opens("mnuZONoviceRules", "mnuZONoviceRules");
     opens("mnuZONoviceStart", "mnuZONoviceStart", [this] { settings_.zogletsLevel = 0; });
@@ -273,6 +307,7 @@ void MDI::checkTeacherItem(QAction* item) {
 
 void MDI::chooseProgram(Program program) {
     if (program == Program::None) return;
+    restoreRecordsContext(program);
     if (beforeProgramChosen_) beforeProgramChosen_(program);
     SwitchProgram(program);
     if (program == Program::TeacherOptions) {

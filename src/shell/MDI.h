@@ -11,6 +11,7 @@
 #include "shell/Program.h"
 #include "shell/ScreenRole.h"
 #include "shell/SessionSettings.h"
+#include "shell/StartUpCommand.h"
 
 class QAction;
 class QLineEdit;
@@ -21,7 +22,9 @@ class QMenu;
 namespace quorvane {
 
 class Clipboard;
+class Clock;
 class Dialogs;
+class FileSystem;
 class ScreenCommands;
 class ScreenWindow;
 
@@ -29,6 +32,8 @@ class ScreenWindow;
 struct ShellServices {
     Clipboard& clipboard;
     Dialogs& dialogs;
+    FileSystem& files;  // the Records files and List files of start-up
+    Clock& clock;       // seeds the session's random generator; the waits for a locked file
 };
 
 // What a program's saved-work reader makes of a chosen file.
@@ -57,8 +62,11 @@ public:
     const SessionSettings& settings() const { return settings_; }
     QMdiArea* workspace() const { return workspace_; }
 
-    // The last step of the main window's Load: the welcome screen.
-    void start();
+    // The last step of the main window's Load: the welcome screen, whose Load checks the default
+    // Records file beside the program, reads the Records and List files named on the command line,
+    // sets the sound items and takes the start-up Records context. False when start-up failed: its
+    // message has been shown and the program is to end.
+    bool start(const StartUpCommand& command);
 
     // --- Menu items
     // The item or menu with the given object name ("mnuFileOpen", "mnuEGGrid(1)", "mnuEdit"), or null.
@@ -68,8 +76,8 @@ public:
     // game kind, practice type, records section) and shows the busy pointer around the call; the
     // callback creates the screen and adds it with addScreen. An item without a callback does nothing.
     void setItemOpener(const QString& itemName, std::function<void()> opener);
-    // Runs first whenever a program is chosen in the Programs menu, before the menus switch (the
-    // games' Records context goes back to the one taken at start-up).
+    // Runs whenever a program is chosen in the Programs menu, after the games' Records context has gone
+    // back to the one taken at start-up and before the menus switch.
     void setBeforeProgramChosen(std::function<void(Program)> hook);
     // How File > "&Open..." opens one program's saved work (Program::Grapher or Program::Zoglets).
     void setSavedWorkKind(Program program, SavedWorkKind kind);
@@ -122,6 +130,8 @@ private:
     void onItem(QAction* item, const std::function<void()>& action);
     void runOpener(const QString& itemName);
     void openTitleScreen(Program program);
+    void restoreRecordsContext(Program program);
+    void applyRecordsContext();
     void checkTeacherItem(QAction* item);
     void chooseShowEquations(bool shown);
     void chooseSound(bool on);

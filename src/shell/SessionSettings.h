@@ -1,10 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <set>
 #include <string>
 
+#include "platform/Random.h"
 #include "shell/DisplayMetrics.h"
 #include "shell/Program.h"
+#include "shell/SessionRecords.h"
 
 namespace quorvane {
 
@@ -16,6 +19,8 @@ enum class RecordsSection { ZogletsNovice, ZogletsExpert, TrackerNovice, Tracker
 class SessionSettings {
 public:
     explicit SessionSettings(const DisplayMetrics& display = {});
+    SessionSettings(const SessionSettings&) = delete;
+    SessionSettings& operator=(const SessionSettings&) = delete;
 
     const DisplayMetrics& display() const { return display_; }
     // Below 1024 x 768: the Grapher, game and replay screens open in their twin layouts.
@@ -32,6 +37,16 @@ public:
     bool soundOn = true;
     // More than one Records file was named at start-up: the records items offer the group pair.
     bool groupsInUse = false;
+
+    // The games' Records file, the start-up Records context and the files Teacher Options works on.
+    SessionRecords records;
+
+    // The uniform generator every screen draws from (boards, hidden graphs, targets).
+    Random& random() { return *random_; }
+    // The main window seeds it from the clock when it loads; a test may put a fixed sequence in.
+    void setRandom(std::unique_ptr<Random> random) {
+        if (random) random_ = std::move(random);
+    }
 
     // True only while File > Open creates the window for a saved file.
     bool openingSavedWork = false;
@@ -54,6 +69,7 @@ private:
     bool smallDisplay_;
     bool largeFonts_;
     std::set<std::string> centredKinds_;
+    std::unique_ptr<Random> random_;
 };
 
 }  // namespace quorvane

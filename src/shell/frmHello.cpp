@@ -1,5 +1,7 @@
 #include "shell/frmHello.h"
 
+#include "shell/StartUpRecords.h"
+
 namespace quorvane {
 
 QString frmHello::hintText() {
@@ -11,6 +13,13 @@ frmHello::frmHello(const SessionSettings& settings, QWidget* parent)
                     hintText(), parent) {
     setObjectName(QStringLiteral("frmHello"));
     setWindowTitle(QStringLiteral("Welcome"));
+}
+
+bool frmHello::loadRecords(RecordsAccess& access, BusyPointer& busy, const StartUpCommand& command,
+                           SessionRecords& records) {
+    // Nothing of the screen is touched from here on: its messages are modal and the screen may be
+    // closed meanwhile.
+    return loadStartUpRecords(access, busy, command, records);
 }
 
 }  // namespace quorvane

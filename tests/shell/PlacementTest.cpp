@@ -98,7 +98,7 @@ TEST_F(ShellPlacement, TitlePicturesAreStretchedAtFifteenTwipsAndFittedOtherwise
 TEST_F(ShellPlacement, WelcomeScreenOpensMaximisedOnASmallDisplay) {
     makeWindow(DisplayMetrics{800, 600, 15, 15});
     EXPECT_TRUE(mdi->settings().smallDisplay());
-    mdi->start();
+    startNormally();
     EXPECT_TRUE(windowOf(mdi->findScreen("frmHello"))->isMaximized());
 }
 

@@ -12,6 +12,9 @@
 
 #include "FakeScreen.h"
 #include "ShellTestApplication.h"
+#include "StartUpFiles.h"
+#include "platform/posix/PosixFileSystem.h"
+#include "platform/testing/FakeClock.h"
 #include "platform/testing/MemoryClipboard.h"
 #include "platform/testing/ScriptedDialogs.h"
 #include "shell/BusyPointer.h"
@@ -20,7 +23,8 @@
 namespace quorvane::testing {
 
 // A shown, active main window on a 1280 x 1024 display at 15 twips per pixel, with a memory
-// clipboard and scripted dialogs.
+// clipboard, scripted dialogs, a fake clock and the real file layer; the program's folder is a
+// temporary folder.
 class ShellFixture : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { ShellTestApplication::application(); }
@@ -35,7 +39,7 @@ protected:
 
     void makeWindow(const DisplayMetrics& display) {
         mdi.reset();
-        mdi = std::make_unique<MDI>(ShellServices{clipboard, dialogs}, display);
+        mdi = std::make_unique<MDI>(ShellServices{clipboard, dialogs, files, clock}, display);
         mdi->resize(1200, 900);
         mdi->show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(mdi.get()));
@@ -69,6 +73,21 @@ protected:
         return screen;
     }
 
+    // The default Records file beside the program.
+    std::string defaultRecordsFile(const std::string& title = "Our school", StartUpFiles::Sound sound = {}) {
+        return startUpFiles.recordsFile(programFolder() + "/Zoglets Records.zog", title, sound);
+    }
+    // The folder of the program file (with a blank in its name, as on many school machines).
+    std::string programFolder() const { return folder.subfolder("program folder"); }
+
+    // The main window's start with these names on the command line.
+    bool startWith(const std::vector<std::string>& names) { return mdi->start({programFolder(), names}); }
+    // An ordinary start: the default Records file beside the program and no names.
+    void startNormally() {
+        defaultRecordsFile();
+        ASSERT_TRUE(startWith({}));
+    }
+
     QMdiSubWindow* windowOf(QWidget* screen) const {
         for (QMdiSubWindow* w : mdi->workspace()->subWindowList())
             if (w->widget() == screen) return w;
@@ -77,6 +96,10 @@ protected:
 
     MemoryClipboard clipboard;
     ScriptedDialogs dialogs;
+    PosixFileSystem files;
+    FakeClock clock;
+    TempFolder folder;
+    StartUpFiles startUpFiles;
     std::unique_ptr<MDI> mdi;
 };
 

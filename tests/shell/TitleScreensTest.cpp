@@ -100,7 +100,7 @@ TEST_F(ShellTitles, ChoosingTheProgramAgainBringsItsTitleScreenForward) {
 }
 
 TEST_F(ShellTitles, WelcomeScreenGreetsAndGivesWayToTheFirstProgram) {
-    mdi->start();
+    startNormally();
     QWidget* hello = mdi->activeScreen();
     ASSERT_NE(hello, nullptr);
     EXPECT_EQ(hello->objectName(), "frmHello");
