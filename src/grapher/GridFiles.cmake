@@ -1,0 +1,23 @@
+# The saved grid file and the grid command of quorvane-cli (no Qt).
+add_library(quorvane_grapher_file STATIC
+  SavedGridRecord.cpp
+  SavedGridFile.cpp
+  GridCommands.cpp)
+target_link_libraries(quorvane_grapher_file PUBLIC quorvane_platform_api quorvane_platform_files)
+
+# Zoom, bounds texts and the Set Bounds rules (no Qt).
+add_library(quorvane_grapher_zoom STATIC
+  BoundsText.cpp
+  ZoomBounds.cpp
+  ZoomLimits.cpp
+  ZoomMessages.cpp
+  ZoomModel.cpp
+  SetBoundsInput.cpp)
+target_link_libraries(quorvane_grapher_zoom PUBLIC quorvane_grapher_model quorvane_grapher_file quorvane_engine)
+
+# The Set Bounds dialog.
+if(QUORVANE_WITH_QT)
+  add_library(quorvane_grapher_dialogs STATIC SetBoundsDialog.cpp)
+  set_target_properties(quorvane_grapher_dialogs PROPERTIES AUTOMOC ON)
+  target_link_libraries(quorvane_grapher_dialogs PUBLIC quorvane_grapher_zoom quorvane_platform_qt Qt6::Widgets)
+endif()

@@ -1,0 +1,14 @@
+# Tests of the saved grid file, the grid command, zoom and Set Bounds.
+quorvane_add_test(grapher_savedgrid_test
+  SOURCES SavedGridRecordTest.cpp SavedGridFileTest.cpp GridCommandsTest.cpp
+  LIBS quorvane_grapher_file)
+
+quorvane_add_test(grapher_zoom_test
+  SOURCES BoundsTextTest.cpp ZoomModelTest.cpp SetBoundsInputTest.cpp
+  LIBS quorvane_grapher_zoom)
+
+if(QUORVANE_WITH_QT)
+  quorvane_add_test(grapher_setbounds_dialog_test
+    SOURCES SetBoundsDialogTest.cpp
+    LIBS quorvane_grapher_dialogs Qt6::Test)
+endif()
