@@ -1,8 +1,10 @@
 #include "grapher/BoundsText.h"
 
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
+
+#include "grapher/GridScale.h"
+#include "grapher/NumberFormat.h"
 
 namespace quorvane {
 
@@ -12,66 +14,15 @@ namespace {
 constexpr float ZeroBound = 4.999999873689376e-6f;
 
 float toPiUnits(float value, bool inPi) {
-    return inPi ? value / BoundsPi : value;
+    return inPi ? value / GrapherPi : value;
 }
 
 float fromPiUnits(double value, bool inPi) {
     const float v = static_cast<float>(value);
-    return inPi ? v * BoundsPi : v;
+    return inPi ? v * GrapherPi : v;
 }
 
 }  // namespace
-
-std::string FormatBoundsNumber(double value, std::string_view format) {
-    const std::size_t point = format.find('.');
-    const std::string_view integerFormat = format.substr(0, point);
-    const std::string_view fractionFormat =
-        point == std::string_view::npos ? std::string_view() : format.substr(point + 1);
-    const std::size_t decimals = fractionFormat.size();
-    const std::size_t lastZero = fractionFormat.find_last_of('0');
-    const std::size_t minimumDecimals = lastZero == std::string_view::npos ? 0 : lastZero + 1;
-    std::size_t minimumDigits = 0;
-    for (char c : integerFormat)
-        if (c == '0') ++minimumDigits;
-    if (!std::isfinite(value)) value = 0.0;
-
-    // The exact decimal digits of the value, then rounded by hand so that halves go away from zero.
-    char buffer[512];
-    std::snprintf(buffer, sizeof buffer, "%.60f", std::fabs(value));
-    std::string all(buffer);
-    const std::size_t dot = all.find('.');
-    std::string digits = all.substr(0, dot) + all.substr(dot + 1, decimals);
-    const bool roundUp = all[dot + 1 + decimals] >= '5';
-    if (roundUp) {
-        std::size_t k = digits.size();
-        while (k > 0) {
-            --k;
-            if (digits[k] == '9') {
-                digits[k] = '0';
-                if (k == 0) digits.insert(digits.begin(), '1');
-            } else {
-                ++digits[k];
-                break;
-            }
-        }
-    }
-    const std::string integerDigitsRaw = digits.substr(0, digits.size() - decimals);
-    std::string fraction = digits.substr(digits.size() - decimals);
-    const bool nonZero = digits.find_first_not_of('0') != std::string::npos;
-
-    std::string integerDigits = integerDigitsRaw;
-    const std::size_t firstDigit = integerDigits.find_first_not_of('0');
-    integerDigits = firstDigit == std::string::npos ? std::string() : integerDigits.substr(firstDigit);
-    while (integerDigits.size() < minimumDigits)
-        integerDigits.insert(integerDigits.begin(), '0');
-    while (fraction.size() > minimumDecimals && fraction.back() == '0')
-        fraction.pop_back();
-
-    std::string text = (value < 0 && nonZero) ? "-" : "";
-    text += integerDigits;
-    if (point != std::string_view::npos) text += "." + fraction;
-    return text;
-}
 
 double ReadBoundsNumber(std::string_view text) {
     std::size_t start = text.find_first_not_of(' ');
@@ -82,14 +33,6 @@ double ReadBoundsNumber(std::string_view text) {
     char* end = nullptr;
     const double value = std::strtod(s.c_str(), &end);
     return end == s.c_str() || !std::isfinite(value) ? 0.0 : value;
-}
-
-int BoundTextLabelDecimals(std::string_view text) {
-    const std::size_t point = text.find('.');
-    if (point == std::string_view::npos) return 0;
-    int count = static_cast<int>(text.size() - point);
-    if (!text.empty() && text.back() == '\\') --count;
-    return count;
 }
 
 SnappedBound SnapBoundToText(float value, bool inPi) {
@@ -105,7 +48,7 @@ SnappedBound SnapBoundToText(float value, bool inPi) {
     if (i < 0) i = 0;  // five or more integer digits leave no room for decimals
     std::string format(static_cast<std::size_t>(e + 2), '#');
     if (i > 0) format += "." + std::string(static_cast<std::size_t>(i), '#');
-    std::string text = FormatBoundsNumber(v, format);
+    std::string text = FormatNumber(v, format);
     const double shown = ReadBoundsNumber(text);
 
     if (text.rfind("0.", 0) == 0)
@@ -148,16 +91,10 @@ int SnappedLabelDecimals(const SnappedBound& bound, bool inPi) {
     return i < (inPi ? 6 : 7) ? i + 1 : i;
 }
 
-float RoundToAxisFormat(float value, std::string_view format, bool inPi) {
+float RoundToAxisFormat(float value, const std::string& format, bool inPi) {
     if (value == 0.0f) return 0.0f;
     const float v = toPiUnits(value, inPi);
-    return fromPiUnits(ReadBoundsNumber(FormatBoundsNumber(v, format)), inPi);
-}
-
-std::string AxisValueText(float value, std::string_view format, bool inPi) {
-    const float v = toPiUnits(value, inPi);
-    if (v == 0.0f) return "0";
-    return FormatBoundsNumber(v, format);
+    return fromPiUnits(ReadBoundsNumber(FormatNumber(v, format)), inPi);
 }
 
 }  // namespace quorvane

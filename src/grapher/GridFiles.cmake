@@ -9,6 +9,7 @@ target_link_libraries(quorvane_grapher_file PUBLIC quorvane_platform_api quorvan
 add_library(quorvane_grapher_zoom STATIC
   BoundsText.cpp
   ZoomBounds.cpp
+  ZoomGridLink.cpp
   ZoomLimits.cpp
   ZoomMessages.cpp
   ZoomModel.cpp

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "grapher/BoundsText.h"
+#include "grapher/GridScale.h"
 
 namespace quorvane {
 
 namespace {
 
 float inAxisUnits(float value, bool inPi) {
-    const float v = inPi ? value / BoundsPi : value;
+    const float v = inPi ? value / GrapherPi : value;
     return v == 0.0f ? 1e-20f : v;
 }
 

@@ -48,10 +48,6 @@ ZoomBounds boundsOf(const SavedGridScale& s) {
 
 }  // namespace
 
-std::string ZoomCentreText::plain() const {
-    return "x = " + x + (xPi ? "\u03c0" : "") + "   y = " + y + (yPi ? "\u03c0" : "");
-}
-
 ZoomModel::ZoomModel(ZoomHost& host, bool twinLayout) : host_(host), twin_(twinLayout) {
     preZoom_.values = {};
     preZoom_.texts = {};
@@ -294,13 +290,18 @@ ZoomControls ZoomModel::controls() const {
     return c;
 }
 
-ZoomCentreText ZoomModel::centreText() const {
-    ZoomCentreText t;
-    t.x = AxisValueText(centreX_, view_.xFormat, bounds_.xInPi());
-    t.xPi = bounds_.xInPi() && t.x != "0";
-    t.y = AxisValueText(centreY_, view_.yFormat, bounds_.yInPi());
-    t.yPi = bounds_.yInPi() && t.y != "0";
-    return t;
+CoordinatePair ZoomModel::centreText() const {
+    CoordinatePair p;
+    p.xText = CoordinateText(centreX_, bounds_.xInPi(), view_.xFormat);
+    p.xPi = bounds_.xInPi() && p.xText != "0";
+    p.yText = CoordinateText(centreY_, bounds_.yInPi(), view_.yFormat);
+    p.yPi = bounds_.yInPi() && p.yText != "0";
+    return p;
+}
+
+std::optional<CentreMark> ZoomModel::centreMark() const {
+    if (!centreShown_) return std::nullopt;
+    return CentreMark{centrePixel_.x, centrePixel_.y, centreX_, centreY_};
 }
 
 void ZoomModel::workOutAllowed() {

@@ -2,8 +2,10 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
+#include "grapher/CoordinateText.h"
 #include "grapher/ZoomBounds.h"
 #include "grapher/ZoomHost.h"
 
@@ -25,16 +27,6 @@ struct ZoomControls {
     bool undoAllZoomsEnabled = false;
     bool centreCoordinatesShown = false;  // lblZoom1 and picZoomCenterCoord
     bool operator==(const ZoomControls&) const = default;
-};
-
-// The zoom centre's coordinates as shown: "x = " x [pi] "   y = " y [pi].
-struct ZoomCentreText {
-    std::string x;
-    bool xPi = false;  // the pi sign follows x
-    std::string y;
-    bool yPi = false;
-    // The whole line with the pi sign as "π" (UTF-8).
-    std::string plain() const;
 };
 
 // The zoom of one Grapher window: the centre and its marker, Zoom In and Zoom Out gathered into one
@@ -96,7 +88,10 @@ public:
     float preZoomCentreY() const { return preZoomCentreY_; }
 
     ZoomControls controls() const;
-    ZoomCentreText centreText() const;
+    // The centre's coordinates as picZoomCenterCoord prints them (PrintCoordinates).
+    CoordinatePair centreText() const;
+    // The centre while its marker is shown, for the mouse read-out (exact at the centre's pixel).
+    std::optional<CentreMark> centreMark() const;
 
 private:
     void workOutAllowed();

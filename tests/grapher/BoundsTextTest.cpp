@@ -1,32 +1,13 @@
-// Numbers shown beside the grid: formats, reading back, label decimals and bounds snapped to their
-// texts after a zoom.
+// Numbers beside the grid as the zoom uses them: reading back, label decimals, bounds snapped to
+// their texts after a zoom, and the zoom's bounds in the screen's scale.
 #include <gtest/gtest.h>
 
 #include "grapher/BoundsText.h"
 #include "grapher/ZoomBounds.h"
+#include "grapher/ZoomGridLink.h"
 
 namespace quorvane::testing {
 namespace {
-
-TEST(BoundsTextTest, FormatsLikeTheCoordinateDisplays) {
-    struct Case {
-        double value;
-        const char* format;
-        const char* text;
-    };
-    const Case cases[] = {
-        {0.5, "###.00", ".50"},        {-0.5, "###.00", "-.50"},
-        {12.346, "###.00", "12.35"},   {3.0, "##.###", "3."},
-        {2.5, "##.###", "2.5"},        {0.125, "#.##", ".13"},  // halves away from 0
-        {-0.125, "#.##", "-.13"},      {-0.001, "###.00", ".00"},
-        {0.0, "###.00", ".00"},        {1234567.0, "###", "1234567"},
-        {9.999, "##.##", "10."},       {5.0, "0.00", "5.00"},
-        {0.25, "0.0", "0.3"},          {1e-7, "##.#####", "."},
-        {99999.0, "#######", "99999"},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(FormatBoundsNumber(c.value, c.format), c.text) << c.value << " in " << c.format;
-}
 
 TEST(BoundsTextTest, ReadsTheNumberAtTheStartOfAText) {
     EXPECT_EQ(ReadBoundsNumber("-.5"), -0.5);
@@ -39,13 +20,7 @@ TEST(BoundsTextTest, ReadsTheNumberAtTheStartOfAText) {
     EXPECT_EQ(ReadBoundsNumber("inf"), 0.0);
 }
 
-TEST(BoundsTextTest, LabelDecimalsCountFromThePointAndLeavePiOut) {
-    EXPECT_EQ(BoundTextLabelDecimals("-10"), 0);
-    EXPECT_EQ(BoundTextLabelDecimals(".5"), 2);
-    EXPECT_EQ(BoundTextLabelDecimals("0.25"), 3);
-    EXPECT_EQ(BoundTextLabelDecimals("-2.25\\"), 3);
-    EXPECT_EQ(BoundTextLabelDecimals("\\"), 0);
-
+TEST(BoundsTextTest, ZoomBoundsTakeTheirLabelDecimalsFromTheirTexts) {
     ZoomBounds b = ZoomBounds::startingGrid(2);
     EXPECT_EQ(b.texts, (std::array<std::string, 4>{"-2\\", "2\\", "-5", "5"}));
     EXPECT_TRUE(b.xInPi());
@@ -106,9 +81,25 @@ TEST(BoundsTextTest, CoordinatesRoundAndShowInTheirAxisFormat) {
     EXPECT_FLOAT_EQ(RoundToAxisFormat(1.5708f, "###.00", true), 0.5f * 3.14159265f);
     EXPECT_EQ(RoundToAxisFormat(0.0f, "###.00", false), 0.0f);
     EXPECT_EQ(RoundToAxisFormat(-0.001f, "###.00", false), 0.0f);
-    EXPECT_EQ(AxisValueText(0.0f, "###.00", true), "0");
-    EXPECT_EQ(AxisValueText(-2.5f, "###.00", false), "-2.50");
-    EXPECT_EQ(AxisValueText(0.5f * 3.14159265f, "###.00", true), ".50");
+}
+
+TEST(BoundsTextTest, ZoomBoundsGoIntoTheScaleAndBackWithTheirPiFlags) {
+    GridScale scale = StartingScale(3);
+    ZoomBounds b = ZoomBounds::startingGrid(2);
+    EXPECT_EQ(b.values[1], 2.0f * GrapherPi);
+    b.values[2] = -1.5f;
+    b.texts[2] = "-1.5";
+    b.recomputeLabelDecimals();
+    CopyZoomBoundsToScale(b, scale);
+    EXPECT_EQ(scale.bounds.xSpan, 160);  // grid 3's width stays
+    EXPECT_EQ(scale.piFlags, (std::array<std::int16_t, 5>{0, 1, 1, 0, 0}));
+    EXPECT_EQ(scale.YMinText, "-1.5");
+    EXPECT_EQ(scale.yLabelDecimals, 2);
+    const ZoomBounds back = ZoomBoundsOf(scale);
+    EXPECT_EQ(back.values, b.values);
+    EXPECT_EQ(back.texts, b.texts);
+    EXPECT_EQ(back.piFlags, b.piFlags);
+    EXPECT_EQ(back.yLabelDecimals, 2);
 }
 
 }  // namespace

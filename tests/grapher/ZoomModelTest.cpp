@@ -123,7 +123,7 @@ TEST_F(ZoomModelTest, ZoomOutStopsBeforeABoundPasses99999) {
 }
 
 TEST_F(ZoomModelTest, OnAPiAxisZoomOutMayGoToNinetyNineThousandPi) {
-    ZoomTestHost piHost;
+    ZoomTestHost piHost{2};
     ZoomModel pi(piHost);
     pi.start(ZoomBounds::startingGrid(2));
     ChooseCentre(pi, 0.0f, 0.0f);
@@ -157,7 +157,7 @@ TEST_F(ZoomModelTest, ChoosingTheCentreShowsTheZoomButtonsAndMessages) {
     EXPECT_EQ(host.messages[1], "");
     EXPECT_EQ(zoom.centrePixel(), (ZoomPixel{345, 180}));
     EXPECT_TRUE(zoom.markerShown());
-    EXPECT_EQ(zoom.centreText().plain(), "x = 1.50   y = 2.00");
+    EXPECT_EQ(Shown(zoom.centreText()), "x = 1.50   y = 2.00");
 
     ZoomControls zooming;
     zooming.zoomShown = false;
@@ -175,7 +175,7 @@ TEST_F(ZoomModelTest, ChoosingTheCentreShowsTheZoomButtonsAndMessages) {
     EXPECT_EQ(host.markersErased, (std::vector<ZoomPixel>{{345, 180}}));
     EXPECT_EQ(host.recordedRedraws, 1);
     EXPECT_TRUE(host.messages.empty());
-    EXPECT_EQ(zoom.centreText().plain(), "x = 0   y = 0");
+    EXPECT_EQ(Shown(zoom.centreText()), "x = 0   y = 0");
 
     EXPECT_EQ(ZoomCentreMessage(true),
               "Click on the point you want for the zoom center.\n\n(To move it, click on another point.)\n\n"
@@ -186,7 +186,7 @@ TEST_F(ZoomModelTest, TheCentreIsRoundedToWhatItsAxisShows) {
     zoom.gridPressed({337, 203}, false, 1.2345678f, -0.004f);
     EXPECT_FLOAT_EQ(zoom.centreX(), 1.23f);
     EXPECT_EQ(zoom.centreY(), 0.0f);
-    EXPECT_EQ(zoom.centreText().plain(), "x = 1.23   y = 0");
+    EXPECT_EQ(Shown(zoom.centreText()), "x = 1.23   y = 0");
 }
 
 TEST_F(ZoomModelTest, ShiftClickSnapsToTheNearestMarkTheFirstOfEqualOnesWinning) {
@@ -203,12 +203,12 @@ TEST_F(ZoomModelTest, ShiftClickSnapsToTheNearestMarkTheFirstOfEqualOnesWinning)
 }
 
 TEST_F(ZoomModelTest, APiAxisZoomsInMultiplesOfPi) {
-    ZoomTestHost piHost;
+    ZoomTestHost piHost{2};
     ZoomModel pi(piHost);
     pi.start(ZoomBounds::startingGrid(2));
     pi.gridPressed({375, 240}, false, 1.5708f, 0.0f);
     EXPECT_FLOAT_EQ(pi.centreX(), 0.5f * 3.14159265f);
-    EXPECT_EQ(pi.centreText().plain(), "x = .50\u03c0   y = 0");
+    EXPECT_EQ(Shown(pi.centreText()), "x = .500\u03c0   y = 0");
 
     pi.zoomInClicked();
     ASSERT_TRUE(pi.timerFired());
@@ -308,7 +308,6 @@ TEST_F(ZoomModelTest, NewBoundsAroundTheCentreMoveTheMarkerAndTheLimits) {
     // Bounds so narrow that one more Zoom In would show equal numbers: the button goes off at once.
     zoom.setBounds({"1.0001", "1.0003", "0", "2"}, {1.0001f, 1.0003f, 0.0f, 2.0f});
     EXPECT_EQ(zoom.zoomState(), ZoomModel::NotZooming);  // the centre 1 fell outside
-    host.xFormat = "###.0000000";                        // what such a narrow axis shows
     zoom.setBounds({"1.0001", "1.0003", "0", "2"}, {1.0001f, 1.0003f, 0.0f, 2.0f});
     ChooseCentre(zoom, 1.0002f, 1.0f);
     EXPECT_FLOAT_EQ(zoom.centreX(), 1.0002f);
@@ -350,7 +349,13 @@ TEST_F(ZoomModelTest, ASavedZoomOpensZoomingWithItsCentreAndItsUndo) {
     EXPECT_EQ(opened.centrePixel(), zoom.centrePixel());
     EXPECT_EQ(openedHost.markersDrawn.back(), zoom.centrePixel());
     EXPECT_TRUE(opened.controls().undoAllZoomsEnabled);
-    EXPECT_EQ(opened.centreText().plain(), zoom.centreText().plain());
+    EXPECT_EQ(opened.centreX(), zoom.centreX());
+    EXPECT_EQ(opened.centreY(), zoom.centreY());
+    // The opened window takes its label decimals from the texts (one more than the decimals shown);
+    // the zoom that made ".25" and ".35" counted the five its format allowed.
+    EXPECT_EQ(zoom.bounds().xLabelDecimals, 6);
+    EXPECT_EQ(opened.bounds().xLabelDecimals, 3);
+    EXPECT_EQ(Shown(opened.centreText()), "x = .3000   y = 1.00");
 
     opened.undoAllZoomsClicked();
     EXPECT_EQ(opened.bounds().values, (std::array<float, 4>{0.2f, 0.4f, -8.0f, 8.0f}));

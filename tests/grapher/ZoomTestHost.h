@@ -3,18 +3,22 @@
 #include <string>
 #include <vector>
 
+#include "grapher/GridScale.h"
+#include "grapher/ZoomGridLink.h"
 #include "grapher/ZoomHost.h"
 #include "grapher/ZoomModel.h"
 
 namespace quorvane::testing {
 
-// A Grapher screen for the zoom: it scales a grid 1 sized surface (600 x 480 pixels) from the bounds
-// it is given, with formats the test chooses, and writes down everything the zoom asks of it.
+// A Grapher screen for the zoom: it takes the bounds it is given into a grid's scale and computes
+// it as the screen does (no drawing), and writes down everything the zoom asks of it.
 class ZoomTestHost : public ZoomHost {
 public:
-    std::string xFormat = "###.00";
-    std::string yFormat = "###.00";
-    std::vector<ZoomPixel> marks;
+    explicit ZoomTestHost(int grid = 1) : scale(StartingScale(grid)) {}
+
+    GridScale scale;
+    GraphRequest request;
+    std::vector<ZoomPixel> marks;  // DrawGrid is not run here: the test says where the marks are
 
     std::vector<ZoomBounds> scales;  // every applyScale, in order
     int graphReplots = 0;
@@ -30,12 +34,9 @@ public:
 
     ZoomScaleView applyScale(const ZoomBounds& bounds) override {
         scales.push_back(bounds);
-        ZoomScaleView view;
-        view.XPixelsPerUnit = 600.0f / (bounds.XMax() - bounds.XMin());
-        view.YPixelsPerUnit = 480.0f / (bounds.YMax() - bounds.YMin());
-        view.xFormat = xFormat;
-        view.yFormat = yFormat;
-        return view;
+        CopyZoomBoundsToScale(bounds, scale);
+        ComputeScale(scale, request);
+        return ZoomViewOf(scale, request);
     }
     std::vector<ZoomPixel> gridMarks() const override { return marks; }
     void redrawAllGraphs() override { ++graphReplots; }
@@ -61,6 +62,11 @@ inline void ChooseCentre(ZoomModel& zoom, float x, float y) {
     const ZoomPixel at{static_cast<int>((x - b.XMin()) * v.XPixelsPerUnit),
                        static_cast<int>((b.YMax() - y) * v.YPixelsPerUnit)};
     zoom.gridPressed(at, false, x, y);
+}
+
+// A coordinate pair as one line, pi as "π".
+inline std::string Shown(const CoordinatePair& p) {
+    return "x = " + p.xText + (p.xPi ? "\u03c0" : "") + "   y = " + p.yText + (p.yPi ? "\u03c0" : "");
 }
 
 }  // namespace quorvane::testing
