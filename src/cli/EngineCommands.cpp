@@ -1,6 +1,7 @@
 #include "cli/EngineCommands.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -13,6 +14,7 @@
 #include "cli/SegmentRecordingSurface.h"
 #include "engine/GraphEngine.h"
 #include "engine/figures/GameFigures.h"
+#include "grapher/GraphSlots.h"
 #include "grapher/GridScale.h"
 #include "platform/MessageLine.h"
 
@@ -161,30 +163,46 @@ Options parseOptions(const std::vector<std::string>& args, bool graphOptions, bo
     return o;
 }
 
-void prepareRequest(GraphRequest& r, const Options& o) {
+// The bound as the grapher would show it: the shortest text that reads back as the same single.
+std::string boundText(float value) {
+    char buf[32];
+    for (int digits = 1; digits <= 9; ++digits) {
+        std::snprintf(buf, sizeof buf, "%.*g", digits, static_cast<double>(value));
+        if (std::strtof(buf, nullptr) == value) break;
+    }
+    return buf;
+}
+
+// Sets up the request as the screen of the mode would; in mode 2 the grapher's scale as well.
+void prepareRequest(GraphRequest& r, GridScale& scale, const Options& o) {
     const int mode = o.mode < 0 ? 2 : o.mode;
     if (mode == 2) {
         r.Mode = 2;
         if (o.bounds) {
-            GridBounds b;
-            b.XMin = (*o.bounds)[0];
-            b.XMax = (*o.bounds)[1];
-            b.YMin = (*o.bounds)[2];
-            b.YMax = (*o.bounds)[3];
-            ApplyGridScale(r, b);
+            // Other bounds take the layout of grid 1.
+            scale = StartingScale(1);
+            const auto& b = *o.bounds;
+            scale.bounds.XMin = b[0];
+            scale.bounds.XMax = b[1];
+            scale.bounds.YMin = b[2];
+            scale.bounds.YMax = b[3];
+            scale.XMinText = boundText(b[0]);
+            scale.XMaxText = boundText(b[1]);
+            scale.YMinText = boundText(b[2]);
+            scale.YMaxText = boundText(b[3]);
+            scale.piFlags = {};
+            RecomputeLabelDecimals(scale);
         } else {
-            ApplyGridScale(r, StartingGrid(o.grid == 0 ? 1 : o.grid));
+            scale = StartingScale(o.grid == 0 ? 1 : o.grid);
         }
+        ComputeScale(scale, r);
     } else {
         SetUpStandardGrid(r, static_cast<std::int16_t>(mode));
-        if (o.bounds || o.grid != 0) {
-            // Other bounds on the standard layout of 30 pixels a unit are the caller's choice.
-            if (o.bounds) {
-                r.XMin = (*o.bounds)[0];
-                r.XMax = (*o.bounds)[1];
-                r.YMin = (*o.bounds)[2];
-                r.YMax = (*o.bounds)[3];
-            }
+        if (o.bounds) {
+            r.XMin = (*o.bounds)[0];
+            r.XMax = (*o.bounds)[1];
+            r.YMin = (*o.bounds)[2];
+            r.YMax = (*o.bounds)[3];
         }
     }
     r.PenColour = 255;
@@ -224,9 +242,10 @@ int RunCheckCommand(const std::vector<std::string>& args, std::ostream& out, std
         const Options o = parseOptions(args, false, false);
         GraphEngine engine;
         GraphRequest r;
+        GridScale scale;
         NullPlotSurface surface;
         StoredMessageLine message;
-        prepareRequest(r, o);
+        prepareRequest(r, scale, o);
         r.Operation = 0;
         engine.RunGraphRequest(r, surface, message, message);
         r.EquationText = o.text;
@@ -247,8 +266,9 @@ int RunGraphCommand(const std::vector<std::string>& args, std::ostream& out, std
         const Options o = parseOptions(args, true, false);
         GraphEngine engine;
         GraphRequest r;
+        GridScale scale;
         StoredMessageLine message;
-        prepareRequest(r, o);
+        prepareRequest(r, scale, o);
         const bool grapher = r.Mode == 2;
         const bool board = !o.globs.empty() || !o.absorbers.empty();
 
@@ -257,13 +277,13 @@ int RunGraphCommand(const std::vector<std::string>& args, std::ostream& out, std
         std::unique_ptr<Picture> picture;
         if (!o.pngPath.empty()) {
             if (pictures == nullptr) throw UsageError{"this build of quorvane-cli writes no pictures"};
-            picture = grapher ? pictures->make(GrapherGridWidth(r), GrapherGridHeight(r))
-                              : pictures->make(601, 481);
+            picture =
+                grapher ? pictures->make(scale.gridWidth(), scale.gridHeight()) : pictures->make(601, 481);
         }
         PlotSurface& target = picture ? picture->surface() : nowhere;
         SegmentRecordingSurface surface(target);
         surface.record(false);
-        if (picture) DrawPictureGrid(surface, r);
+        if (picture) DrawPictureGrid(surface, scale, r);
 
         if (board) {
             auto place = [&](const std::pair<int, int>& p, std::int16_t value) {
@@ -294,7 +314,7 @@ int RunGraphCommand(const std::vector<std::string>& args, std::ostream& out, std
         if (o.noDraw) r.DrawEnabled = 0;
 
         auto graphOne = [&](std::size_t index) {
-            r.PenColour = grapher ? GrapherSlotColour(static_cast<int>(index) + 1) : 255;
+            r.PenColour = grapher ? GraphSlots::colourOf(static_cast<int>(index) + 1) : 255;
             if (grapher) {
                 r.LogStart = r.LogEnd = static_cast<std::int16_t>(index * 2800);
                 r.LogLimit = static_cast<std::int16_t>((index + 1) * 2800);
