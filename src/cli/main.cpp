@@ -13,12 +13,15 @@
 #ifdef QUORVANE_RECORDS_COMMANDS
 #include "records/cli/RecordsCommand.h"
 #endif
+#ifdef QUORVANE_GRID_COMMANDS
+#include "grapher/GridCommands.h"
+#endif
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     if (args.empty()) {
-        std::cerr
-            << "usage: quorvane-cli check|graph|compile|records ... (quorvane-cli COMMAND --help for more)\n";
+        std::cerr << "usage: quorvane-cli check|graph|compile|grid|records ... (quorvane-cli COMMAND --help "
+                     "for more)\n";
         return 2;
     }
     const std::string command = args.front();
@@ -42,10 +45,13 @@ int main(int argc, char** argv) {
 #endif
     }
     if (command == "compile") return quorvane::RunCompileCommand(args, std::cout, std::cerr);
+#ifdef QUORVANE_GRID_COMMANDS
+    if (command == "grid") return quorvane::runGridCommand(args, std::cout, std::cerr);
+#endif
 #ifdef QUORVANE_RECORDS_COMMANDS
     if (command == "records") return quorvane::runRecordsCommand(args, std::cout, std::cerr, std::cin);
 #endif
     std::cerr << "quorvane-cli: unknown command " << command
-              << "\nusage: quorvane-cli check|graph|compile|records ...\n";
+              << "\nusage: quorvane-cli check|graph|compile|grid|records ...\n";
     return 2;
 }
