@@ -5,15 +5,17 @@ add_library(quorvane_grapher_file STATIC
   GridCommands.cpp)
 target_link_libraries(quorvane_grapher_file PUBLIC quorvane_platform_api quorvane_platform_files)
 
-# Zoom, bounds texts and the Set Bounds rules (no Qt).
+# Zoom, bounds texts, the Set Bounds rules and the window's part of a saved grid (no Qt).
 add_library(quorvane_grapher_zoom STATIC
   BoundsText.cpp
   ZoomBounds.cpp
   ZoomGridLink.cpp
   ZoomLimits.cpp
+  ZoomMarker.cpp
   ZoomMessages.cpp
   ZoomModel.cpp
-  SetBoundsInput.cpp)
+  SetBoundsInput.cpp
+  SavedGridRows.cpp)
 target_link_libraries(quorvane_grapher_zoom PUBLIC quorvane_grapher_model quorvane_grapher_file quorvane_engine)
 
 # The Set Bounds dialog.

@@ -4,7 +4,7 @@ quorvane_add_test(grapher_savedgrid_test
   LIBS quorvane_grapher_file)
 
 quorvane_add_test(grapher_zoom_test
-  SOURCES BoundsTextTest.cpp ZoomModelTest.cpp SetBoundsInputTest.cpp
+  SOURCES BoundsTextTest.cpp ZoomModelTest.cpp ZoomMarkerTest.cpp SetBoundsInputTest.cpp SavedGridRowsTest.cpp
   LIBS quorvane_grapher_zoom)
 
 if(QUORVANE_WITH_QT)

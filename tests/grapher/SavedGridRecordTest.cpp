@@ -60,7 +60,7 @@ TEST(SavedGridRecordTest, EveryFieldSitsAtItsOffset) {
         float value;
     };
     const Real reals[] = {
-        {48, -0.5f},       {52, 1.5f},       {56, -1.25f}, {60, 1.25f}, {64, 1.5707964f}, {68, 0.0f},
+        {48, -1.5707964f}, {52, 4.712389f},  {56, -1.25f}, {60, 1.25f}, {64, 1.5707964f}, {68, 0.0f},
         {72, -6.2831855f}, {76, 6.2831855f}, {80, -5.0f},  {84, 5.0f},  {88, 1.5707964f}, {92, 0.0f},
     };
     for (const Real& x : reals)
@@ -171,7 +171,7 @@ TEST(SavedGridRecordTest, DamageNamesWhatAWindowCouldNotUse) {
         {"slot 0 listed", [](SavedGridRecord& r) { r.rowSlot[1] = 0; }},
         {"slot 11 listed", [](SavedGridRecord& r) { r.rowSlot[0] = 11; }},
         {"two rows in one slot", [](SavedGridRecord& r) { r.rowSlot[1] = 1; }},
-        {"bounds out of order", [](SavedGridRecord& r) { r.scale.XMin = 2.0f; }},
+        {"bounds out of order", [](SavedGridRecord& r) { r.scale.XMin = 5.0f; }},
         {"equal bounds", [](SavedGridRecord& r) { r.scale.YMin = r.scale.YMax; }},
         {"bound not a number",
          [](SavedGridRecord& r) { r.scale.YMax = std::numeric_limits<float>::quiet_NaN(); }},

@@ -51,8 +51,8 @@ inline SavedGridRecord ZoomedGridTwo() {
     r.lastMessage = 1;
     r.zoomSaved = 1;
     r.scale.piFlags = {1, 1, 0, 0};
-    r.scale.XMin = -0.5f;
-    r.scale.XMax = 1.5f;
+    r.scale.XMin = -1.5707964f;
+    r.scale.XMax = 4.712389f;
     r.scale.YMin = -1.25f;
     r.scale.YMax = 1.25f;
     r.scale.centreX = 1.5707964f;
