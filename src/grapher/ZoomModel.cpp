@@ -55,6 +55,11 @@ ZoomModel::ZoomModel(ZoomHost& host, bool twinLayout) : host_(host), twin_(twinL
 }
 
 void ZoomModel::start(const ZoomBounds& bounds) {
+    adopt(bounds, host_.applyScale(bounds));
+    host_.zoomControlsChanged();
+}
+
+void ZoomModel::adopt(const ZoomBounds& bounds, const ZoomScaleView& view) {
     bounds_ = bounds;
     state_ = NotZooming;
     centreShown_ = false;
@@ -63,8 +68,7 @@ void ZoomModel::start(const ZoomBounds& bounds) {
     zoomOutAllowed_ = true;
     pendingClicks_ = 0;
     zoomSaved_ = false;
-    view_ = host_.applyScale(bounds_);
-    host_.zoomControlsChanged();
+    view_ = view;
 }
 
 void ZoomModel::zoomClicked() {

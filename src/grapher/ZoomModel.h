@@ -41,6 +41,8 @@ public:
 
     // A new window: these bounds, zooming off, both directions allowed; the grid is drawn.
     void start(const ZoomBounds& bounds);
+    // The same for a window that has already scaled and drawn its starting grid itself.
+    void adopt(const ZoomBounds& bounds, const ZoomScaleView& view);
 
     // "&Zoom".
     void zoomClicked();

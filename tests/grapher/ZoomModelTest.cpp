@@ -362,6 +362,17 @@ TEST_F(ZoomModelTest, ASavedZoomOpensZoomingWithItsCentreAndItsUndo) {
     EXPECT_EQ(opened.bounds().texts[0], "0.2");
 }
 
+TEST_F(ZoomModelTest, AWindowThatDrewItsOwnGridAdoptsItsScale) {
+    ZoomTestHost screen(2);
+    ComputeScale(screen.scale, screen.request);
+    ZoomModel adopted(screen);
+    adopted.adopt(ZoomBoundsOf(screen.scale), ZoomViewOf(screen.scale, screen.request));
+    EXPECT_TRUE(screen.scales.empty());  // nothing drawn again
+    adopted.gridPressed({375, 240}, false, 1.5708f, 0.0f);
+    EXPECT_EQ(Shown(adopted.centreText()), "x = .500\u03c0   y = 0");
+    EXPECT_TRUE(screen.scales.empty());
+}
+
 TEST_F(ZoomModelTest, AWindowThatNeverZoomedSavesNoZoom) {
     SavedGridRecord record;
     zoom.saveTo(record);
