@@ -5,6 +5,7 @@
 
 #include "app/ParentedDialogs.h"
 #include "app/ScreenshotHook.h"
+#include "grapher/GrapherRegistration.h"
 #include "platform/posix/PosixFileSystem.h"
 #include "platform/posix/SystemClock.h"
 #include "platform/qt/QtClipboard.h"
@@ -25,6 +26,8 @@ int main(int argc, char** argv) {
     QScreen* screen = QGuiApplication::primaryScreen();
     quorvane::MDI mdi({clipboard, dialogs, files, clock}, quorvane::displayMetricsOf(screen));
     dialogs.setParent(&mdi);
+    // The Vivadada Derared menu's grid items open grapher windows.
+    quorvane::RegisterGrapher(mdi, clipboard);
 
     // Without a window manager a maximised window would keep its default size; it is given the whole
     // available area first.

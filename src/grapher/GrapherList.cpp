@@ -9,8 +9,17 @@ void GrapherModel::DrawRow(int r, RowState state) {
     const bool ranOn = RunsOnOverGrid(geometry_, row.rightX);
     row.rightX =
         DrawListRow(screen_, geometry_, r, row.equation, GraphSlots::colourOf(row.slot), state, row.rightX);
+    if (state != RowState::Unselected && state != RowState::Erase) return;
+    // The wipe reached the foot of the row above: it is printed again.
+    if (r > 1 && listShown_) PrintRow(r - 1);
     // Wiping the black box off the grid also wiped what lay under it; the grid is drawn again there.
     if (state == RowState::Unselected && ranOn) RepaintGrid();
+}
+
+void GrapherModel::PrintRow(int r) {
+    GraphRow& row = list_.row(r);
+    row.rightX = DrawListRow(screen_, geometry_, r, row.equation, GraphSlots::colourOf(row.slot),
+                             row.selected ? RowState::Selected : RowState::Plain, row.rightX);
 }
 
 void GrapherModel::RedrawRows() {
@@ -20,12 +29,8 @@ void GrapherModel::RedrawRows() {
 
 void GrapherModel::PrintRowsOverGrid() {
     if (!listShown_) return;
-    for (int i = 1; i <= list_.count(); ++i) {
-        GraphRow& row = list_.row(i);
-        if (!RunsOnOverGrid(geometry_, row.rightX)) continue;
-        row.rightX = DrawListRow(screen_, geometry_, i, row.equation, GraphSlots::colourOf(row.slot),
-                                 row.selected ? RowState::Selected : RowState::Plain, row.rightX);
-    }
+    for (int i = 1; i <= list_.count(); ++i)
+        if (RunsOnOverGrid(geometry_, list_.row(i).rightX)) PrintRow(i);
 }
 
 bool GrapherModel::AnyRowRunsOn() const {
@@ -83,27 +88,20 @@ void GrapherModel::ListCut() {
 void GrapherModel::EraseSelected() {
     if (!list_.anySelected()) return;
     host_.showBusy();
-    const std::vector<int> selected = list_.selectedRows();
-    for (int r : selected) {
-        DrawRow(r, RowState::Erase);
+    for (int r : list_.selectedRows()) {
         const int slot = list_.row(r).slot;
         slots_.free(slot);
         slots_.drawSegments(grid_, request_, slot, grid_.backColour());
     }
-    // Close the gaps: every kept row below a removed one moves up.
-    int next = 1;
-    std::vector<int> moved;
+    // Every row is wiped; the kept rows close the gaps and are printed plain in their new places.
     for (int i = 1; i <= list_.count(); ++i) {
-        if (list_.row(i).selected) continue;
-        if (i != next) {
-            DrawRow(i, RowState::Erase);
-            moved.push_back(next);
-        }
-        ++next;
+        const GraphRow& row = list_.row(i);
+        DrawListRow(screen_, geometry_, i, row.equation, GraphSlots::colourOf(row.slot), RowState::Erase,
+                    row.rightX);
     }
     list_.removeSelected();
-    for (int r : moved)
-        DrawRow(r, RowState::Plain);
+    for (int i = 1; i <= list_.count(); ++i)
+        DrawRow(i, RowState::Plain);
 
     RepaintGrid();
     host_.showIdle();
@@ -117,9 +115,9 @@ void GrapherModel::EraseSelected() {
 void GrapherModel::HideList() {
     LeaveListSelection();
     const bool ranOn = AnyRowRunsOn();
+    listShown_ = false;
     for (int i = 1; i <= list_.count(); ++i)
         DrawRow(i, RowState::Erase);
-    listShown_ = false;
     if (ranOn) RepaintGrid();
 }
 

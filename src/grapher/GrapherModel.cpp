@@ -1,5 +1,6 @@
 #include "grapher/GrapherModel.h"
 
+#include "engine/GraphEngine.h"
 #include "grapher/GrapherMessages.h"
 
 namespace quorvane {
@@ -14,9 +15,12 @@ GrapherModel::GrapherModel(GrapherHost& host, Surfaces surfaces, MessageLine& me
       clipboard_(clipboard),
       geometry_(geometry),
       twin_(twin),
-      listShown_(listShown) {
+      listShown_(listShown),
+      engine_(std::make_unique<GraphEngine>()) {
     request_.Mode = 2;
 }
+
+GrapherModel::~GrapherModel() = default;
 
 BoundLabelWidths GrapherModel::Load(int gridNumber) {
     gridNumber_ = gridNumber < 1 || gridNumber > 3 ? 1 : gridNumber;
@@ -29,7 +33,7 @@ BoundLabelWidths GrapherModel::Load(int gridNumber) {
     DrawGrid(grid_, scale_, request_);
     const BoundLabelWidths widths = PrintBoundLabels(labels_, scale_);
     request_.Operation = 0;
-    engine_.RunGraphRequest(request_, grid_, message_, message_);
+    engine_->RunGraphRequest(request_, grid_, message_, message_);
     return widths;
 }
 
@@ -41,7 +45,7 @@ void GrapherModel::Graph(int slot, const std::string& equation) {
     GraphSlots::prepareRequest(request_, slot);
     request_.EquationText = equation;
     request_.Operation = 10;
-    engine_.RunGraphRequest(request_, grid_, message_, message_);
+    engine_->RunGraphRequest(request_, grid_, message_, message_);
     if (request_.ErrorCode != 0) {
         // Nothing of it is drawn; the slot keeps no segments.
         slots_.setLogEnd(slot, static_cast<std::int16_t>(GraphSlots::logBase(slot)));
@@ -49,7 +53,7 @@ void GrapherModel::Graph(int slot, const std::string& equation) {
     }
     GraphSlots::prepareRequest(request_, slot);
     request_.Operation = 6;
-    engine_.RunGraphRequest(request_, grid_, message_, message_);
+    engine_->RunGraphRequest(request_, grid_, message_, message_);
     slots_.setLogEnd(slot, request_.LogEnd);
 }
 
@@ -62,7 +66,7 @@ void GrapherModel::GraphEquation() {
     const std::string equation = host_.boxText();
     request_.EquationText = equation;
     request_.Operation = 10;
-    engine_.RunGraphRequest(request_, grid_, message_, message_);
+    engine_->RunGraphRequest(request_, grid_, message_, message_);
     if (request_.ErrorCode != 0) return;
     if (list_.full()) {
         ShowMessage(12);
@@ -74,7 +78,7 @@ void GrapherModel::GraphEquation() {
     const int slot = slots_.lowestFree();
     GraphSlots::prepareRequest(request_, slot);
     request_.Operation = 6;
-    engine_.RunGraphRequest(request_, grid_, message_, message_);
+    engine_->RunGraphRequest(request_, grid_, message_, message_);
     if (general) host_.showIdle();
 
     lastMessage_ = MessageCodeForOutcome(request_.Outcome);

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "engine/GraphEngine.h"
 #include "engine/GraphRequest.h"
 #include "grapher/CoordinateText.h"
 #include "grapher/GraphList.h"
@@ -19,6 +19,8 @@
 #include "platform/PlotSurface.h"
 
 namespace quorvane {
+
+class GraphEngine;
 
 // The grapher screen without its widgets: the scale and grid, the ten graph slots with their
 // segment logs, the list of graphs beside the grid with its selection, the messages, and the mouse
@@ -35,6 +37,9 @@ public:
 
     GrapherModel(GrapherHost& host, Surfaces surfaces, MessageLine& message, Clipboard& clipboard,
                  ListGeometry geometry, bool twin, bool listShown);
+    ~GrapherModel();
+    GrapherModel(const GrapherModel&) = delete;
+    GrapherModel& operator=(const GrapherModel&) = delete;
 
     // Load: the grid's starting scale, the grid drawn, the engine initialised.
     BoundLabelWidths Load(int gridNumber);
@@ -80,10 +85,10 @@ public:
 
     // --- State for the screen, zoom, Set Bounds and the saved grid file
     GraphRequest& request() { return request_; }
-    GraphEngine& engine() { return engine_; }
+    GraphEngine& engine() { return *engine_; }
     GridScale& scale() { return scale_; }
     GraphList& list() { return list_; }
-    GraphSlots& slots() { return slots_; }
+    GraphSlots& graphSlots() { return slots_; }
     int gridNumber() const { return gridNumber_; }
     int lastMessage() const { return lastMessage_; }
     void setLastMessage(int code) { lastMessage_ = code; }
@@ -102,6 +107,8 @@ public:
 
 private:
     void DrawRow(int row, RowState state);
+    // Prints a row in its state over what is there (no wipe).
+    void PrintRow(int row);
     void ApplyChanges(const std::vector<RowChange>& changes);
     void PrintRowsOverGrid();
     bool AnyRowRunsOn() const;
@@ -117,7 +124,7 @@ private:
     bool twin_;
     bool listShown_;
 
-    GraphEngine engine_;
+    std::unique_ptr<GraphEngine> engine_;
     GraphRequest request_;
     GridScale scale_;
     GraphSlots slots_;

@@ -61,8 +61,10 @@ int DrawListRow(PlotSurface& s, const ListGeometry& g, int row, const std::strin
     if (state == RowState::Selected) {
         s.fillBox(g.listLeft + 4, top + 1, rightX, top + 19, colours::Black);
     } else if (state == RowState::Unselected || state == RowState::Erase) {
-        s.fillBox(g.listLeft, top, g.listRight - 1, top + 19, g.listBack);
-        if (RunsOnOverGrid(g, rightX)) s.fillBox(g.gridLeft, top + 1, rightX, top + 19, colours::White);
+        // Raised exponents, pi and parentheses reach RaisedReach pixels above the band.
+        s.fillBox(g.listLeft, top - RaisedReach, g.listRight - 1, top + 19, g.listBack);
+        if (RunsOnOverGrid(g, rightX))
+            s.fillBox(g.gridLeft, top - RaisedReach, rightX, top + 19, colours::White);
     }
     if (state == RowState::Erase) return rightX;
 

@@ -24,11 +24,15 @@ struct ListGeometry {
 // The font of the list rows ("Arial" 12 bold).
 FontSpec ListFont();
 
+// How far the raised characters of a row reach above its band.
+inline constexpr int RaisedReach = 3;
+
 // Draws one row on the screen's surface in a state, and returns where its text now ends (the
 // row's rightX; unchanged for Erase). Selected draws a black box under the text first; Unselected
 // and Erase wipe the row's band in the list and, when the text ran on over the grid, the grid
-// part up to rightX (the caller repairs the grid there); Erase stops there. The text is printed in
-// the slot colour: "^" raises the next character 3 pixels, "*" stands 3 pixels lower, "\" is π,
+// part up to rightX, each from RaisedReach pixels above the band so that no raised character is
+// left behind (the caller prints the row above again, and repairs the grid); Erase stops there. The text is
+// printed in the slot colour: "^" raises the next character 3 pixels, "*" stands 3 pixels lower, "\" is π,
 // "(" and ")" stand 2 pixels higher, "." is a dot followed by a 5-pixel advance.
 int DrawListRow(PlotSurface& screen, const ListGeometry& geometry, int row, const std::string& equation,
                 Colour colour, RowState state, int rightX);

@@ -89,8 +89,8 @@ TEST_F(GrapherModelTest, EachGraphTakesTheLowestFreeSlotAndItsColour) {
     // The second graph is drawn in green and its segments are logged in slot 2's part.
     const auto lines = gridSurface.callsOf(Kind::Line);
     EXPECT_EQ(lines.back().colour, 0x008000);
-    EXPECT_GT(model->slots().logEnd(2), GraphSlots::logBase(2));
-    EXPECT_LT(model->slots().logEnd(2), 2 * GraphSlots::LogSpan);
+    EXPECT_GT(model->graphSlots().logEnd(2), GraphSlots::logBase(2));
+    EXPECT_LT(model->graphSlots().logEnd(2), 2 * GraphSlots::LogSpan);
     // Its row is printed in the slot colour on the list.
     const auto texts = listSurface.callsOf(Kind::Text);
     ASSERT_FALSE(texts.empty());
@@ -136,7 +136,7 @@ TEST_F(GrapherModelTest, ErasingGraph2Of4MovesRowsUpAndFreesGreen) {
     model->ListMouseDown(RowY(2), false, false);
     EXPECT_TRUE(model->listSelecting());
     EXPECT_FALSE(host.pointerShown);
-    const int slot2Segments = (model->slots().logEnd(2) - GraphSlots::logBase(2)) / 4;
+    const int slot2Segments = (model->graphSlots().logEnd(2) - GraphSlots::logBase(2)) / 4;
     gridSurface.forgetCalls();
     model->EraseSelected();
 
@@ -165,11 +165,11 @@ TEST_F(GrapherModelTest, AGraphOffTheScreenIsListedAndCanBeErased) {
     Graph("y=x+100");
     EXPECT_EQ(message.text(), "Your graph is not on the screen.");
     ASSERT_EQ(model->list().count(), 1);
-    EXPECT_TRUE(model->slots().used(1));
+    EXPECT_TRUE(model->graphSlots().used(1));
     model->ListMouseDown(RowY(1), false, false);
     model->EraseSelected();
     EXPECT_EQ(model->list().count(), 0);
-    EXPECT_FALSE(model->slots().used(1));
+    EXPECT_FALSE(model->graphSlots().used(1));
 }
 
 TEST_F(GrapherModelTest, GraphsWithNoPointOrEveryPointAreNotListed) {
@@ -179,7 +179,7 @@ TEST_F(GrapherModelTest, GraphsWithNoPointOrEveryPointAreNotListed) {
     Graph("3=3");
     EXPECT_EQ(message.text(), "That is true for all points.");
     EXPECT_EQ(model->list().count(), 0);
-    EXPECT_EQ(model->slots().lowestFree(), 1);
+    EXPECT_EQ(model->graphSlots().lowestFree(), 1);
 }
 
 TEST_F(GrapherModelTest, AnEquationTheEngineRefusesChangesNothing) {
@@ -290,7 +290,7 @@ TEST_F(GrapherModelTest, NewBoundsGraphEveryListedEquationAgainInItsSlot) {
         Graph(eq);
     model->ListMouseDown(RowY(1), false, false);
     model->EraseSelected();
-    const std::int16_t before = model->slots().logEnd(3);
+    const std::int16_t before = model->graphSlots().logEnd(3);
     GridScale& s = model->scale();
     s.bounds.XMin = -2;
     s.bounds.XMax = 2;
@@ -300,7 +300,7 @@ TEST_F(GrapherModelTest, NewBoundsGraphEveryListedEquationAgainInItsSlot) {
     model->ApplyNewBounds();
     EXPECT_EQ(Slots(), (std::vector<int>{2, 3}));
     EXPECT_FLOAT_EQ(model->request().XPixelsPerUnit, 150.0f);
-    EXPECT_NE(model->slots().logEnd(3), before);
+    EXPECT_NE(model->graphSlots().logEnd(3), before);
     EXPECT_EQ(gridSurface.calls().front().kind, Kind::Clear);
     EXPECT_EQ(gridSurface.callsOf(Kind::Line).back().colour, GraphSlots::colourOf(3));
 }
@@ -310,7 +310,7 @@ TEST_F(GrapherModelTest, RestoredRowsKeepTheirSlotsAndOrder) {
     model->RestoreRows({{3, "y=x"}, {1, "y=2"}});
     model->ApplyNewBounds();
     EXPECT_EQ(Slots(), (std::vector<int>{3, 1}));
-    EXPECT_GT(model->slots().logEnd(3), GraphSlots::logBase(3));
+    EXPECT_GT(model->graphSlots().logEnd(3), GraphSlots::logBase(3));
     Graph("y=-x");
     EXPECT_EQ(Slots(), (std::vector<int>{3, 1, 2}));
 }

@@ -85,9 +85,9 @@ TEST(ListRow, UnselectingAndErasingWipeTheBandAndWhatRanOnOverTheGrid) {
         const auto boxes = screen.callsOf(Kind::Box);
         ASSERT_EQ(boxes.size(), 2u);
         EXPECT_EQ(std::vector<int>({boxes[0].x1, boxes[0].y1, boxes[0].x2, boxes[0].y2}),
-                  std::vector<int>({10, 140, 99, 159}));
+                  std::vector<int>({10, 137, 99, 159}));
         EXPECT_EQ(std::vector<int>({boxes[1].x1, boxes[1].y1, boxes[1].x2, boxes[1].y2}),
-                  std::vector<int>({100, 141, 150, 159}));
+                  std::vector<int>({100, 137, 150, 159}));
         EXPECT_EQ(boxes[1].colour, colours::White);
         if (state == RowState::Erase) {
             EXPECT_TRUE(screen.callsOf(Kind::Text).empty());

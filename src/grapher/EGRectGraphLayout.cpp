@@ -1,0 +1,96 @@
+#include "grapher/EGRectGraphLayout.h"
+
+#include <algorithm>
+
+namespace quorvane {
+
+ListGeometry EGRectGraphLayout::listGeometry() const {
+    ListGeometry g;
+    g.listLeft = list.left();
+    g.listTop = list.top();
+    g.listRight = list.right() + 1;
+    g.gridLeft = grid.left();
+    g.listBack = colours::White;
+    return g;
+}
+
+namespace {
+
+constexpr int RowsHigh = 10 * 20 + 2;
+
+EGRectGraphLayout Plain(int gridWidth, int gridHeight, int boxWidth) {
+    EGRectGraphLayout l;
+    const int listWidth = 240;
+    const int gridLeft = 8 + listWidth;
+    const int gridTop = 110;
+    const int rightColumn = gridLeft + gridWidth + 8;
+    l.form = QSize(rightColumn + 124 + 8, gridTop + gridHeight + 24);
+
+    const int boxLeft = (l.form.width() - boxWidth) / 2;
+    l.box = QPoint(boxLeft, 8);
+    l.lblEquation = QRect(boxLeft - 100, 8, 94, 30);
+    l.btnOK = QRect(boxLeft + boxWidth + 8, 8, 130, 30);
+    l.lblMessage = QRect(8, 44, l.form.width() - 16, 44);
+
+    l.grid = QRect(gridLeft, gridTop, gridWidth, gridHeight);
+    l.list = QRect(8, gridTop, listWidth, RowsHigh);
+    l.lblMouse1 = QRect(8, gridTop + RowsHigh + 16, 200, 20);
+    l.picMouseCoord = QRect(8, l.lblMouse1.bottom() + 3, listWidth - 8, 44);
+    l.lblZoom1 = QRect(8, l.picMouseCoord.bottom() + 12, 200, 20);
+    l.picZoomCenterCoord = QRect(8, l.lblZoom1.bottom() + 3, listWidth - 8, 44);
+
+    int y = gridTop + 60;
+    for (int i = 0; i < 6; ++i) {
+        // Zoom and Zoom In are never shown together; they share a place.
+        if (i == 1) y -= 36;
+        if (i == 5) y += 24;
+        l.zoomButtons[static_cast<std::size_t>(i)] = QRect(rightColumn, y, 124, 30);
+        y += 36;
+    }
+    l.lowerLabelsRight = gridLeft - 8;
+    l.upperLabelsLeft = rightColumn;
+    l.lowerLabelsBottom = gridTop + gridHeight + 16;
+    l.upperLabelsTop = gridTop - 16;
+    return l;
+}
+
+EGRectGraphLayout Twin(int gridWidth, int gridHeight, int boxWidth) {
+    EGRectGraphLayout l;
+    const int column = 146;
+    const int gridLeft = 4 + column;
+    const int gridTop = 56;
+    l.form = QSize(gridLeft + gridWidth + 8 + 60, gridTop + gridHeight + 20);
+
+    const int boxLeft = std::max(90, (l.form.width() - boxWidth) / 2);
+    l.box = QPoint(boxLeft, 4);
+    l.lblEquation = QRect(boxLeft - 88, 4, 84, 30);
+    l.btnOK = QRect(boxLeft + boxWidth + 6, 4, 124, 30);
+
+    l.grid = QRect(gridLeft, gridTop, gridWidth, gridHeight);
+    l.list = QRect(4, gridTop, column, RowsHigh);
+    l.lblMouse1 = QRect(4, gridTop + RowsHigh + 4, column, 18);
+    l.picMouseCoord = QRect(4, l.lblMouse1.bottom() + 1, column, 42);
+    l.lblMessage = QRect(4, l.picMouseCoord.bottom() + 4, column, 112);
+    int y = l.lblMessage.bottom() + 4;
+    for (int i = 0; i < 6; ++i) {
+        if (i == 1) y -= 22;
+        l.zoomButtons[static_cast<std::size_t>(i)] = QRect(4, y, i == 5 ? 84 : column, 21);
+        y += 22;
+    }
+    // The zoom centre's read-out stands over the grid's top right corner, right of the labels.
+    l.lblZoom1 = QRect(gridLeft + gridWidth + 8, gridTop + 60, 160, 18);
+    l.picZoomCenterCoord = QRect(gridLeft + gridWidth + 8, gridTop + 80, 160, 42);
+    l.lowerLabelsRight = gridLeft - 8;
+    l.upperLabelsLeft = gridLeft + gridWidth + 8;
+    l.lowerLabelsBottom = gridTop + gridHeight + 16;
+    l.upperLabelsTop = gridTop - 16;
+    return l;
+}
+
+}  // namespace
+
+EGRectGraphLayout LayoutGrapher(int gridWidth, int gridHeight, int boxWidth, bool twin) {
+    return twin ? Twin(gridWidth, gridHeight, boxWidth) : Plain(gridWidth, gridHeight, boxWidth);
+}
+
+}  // namespace quorvane
