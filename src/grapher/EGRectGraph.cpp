@@ -43,13 +43,14 @@ EGRectGraph::EGRectGraph(Clipboard& clipboard, Options options, QWidget* parent)
     const int gridWidth = options_.gridNumber == 3 ? 481 : 601;
     layout_ = LayoutGrapher(gridWidth, 481, 0, options_.twin);
     resize(layout_.form);
-    setMinimumSize(layout_.form);
+    // The twin fills the main window whatever its size.
+    if (!options_.twin) setMinimumSize(layout_.form);
     buildControls(clipboard);
 
     // The box sizes itself and centres across the screen; the caption and the button stand beside it.
     box_->SetUpEntry(MaxCells);
     layout_ = LayoutGrapher(gridWidth, 481, box_->width(), options_.twin);
-    box_->move(box_->x(), layout_.box.y());
+    box_->move(layout_.box);
     lblEquation_->setGeometry(layout_.lblEquation);
     btnOK_->setGeometry(layout_.btnOK);
 

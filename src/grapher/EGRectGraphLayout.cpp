@@ -1,7 +1,5 @@
 #include "grapher/EGRectGraphLayout.h"
 
-#include <algorithm>
-
 namespace quorvane {
 
 ListGeometry EGRectGraphLayout::listGeometry() const {
@@ -61,7 +59,8 @@ EGRectGraphLayout Twin(int gridWidth, int gridHeight, int boxWidth) {
     const int gridTop = 56;
     l.form = QSize(gridLeft + gridWidth + 8 + 60, gridTop + gridHeight + 20);
 
-    const int boxLeft = std::max(90, (l.form.width() - boxWidth) / 2);
+    // Left-aligned after its caption, so the box and the button fit 800 pixels.
+    const int boxLeft = 92;
     l.box = QPoint(boxLeft, 4);
     l.lblEquation = QRect(boxLeft - 88, 4, 84, 30);
     l.btnOK = QRect(boxLeft + boxWidth + 6, 4, 124, 30);
