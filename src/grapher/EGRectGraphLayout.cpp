@@ -54,7 +54,7 @@ EGRectGraphLayout Plain(int gridWidth, int gridHeight, int boxWidth) {
 
 EGRectGraphLayout Twin(int gridWidth, int gridHeight, int boxWidth) {
     EGRectGraphLayout l;
-    const int column = 146;
+    const int column = 130;
     const int gridLeft = 4 + column;
     const int gridTop = 56;
     l.form = QSize(gridLeft + gridWidth + 8 + 60, gridTop + gridHeight + 20);

@@ -121,6 +121,9 @@ TEST_F(GrapherScreenTest, CopyWithRows1And3SelectedJoinsThemWithAComma) {
     EXPECT_FALSE(item("mnuEditItem(2)")->isEnabled());
     EXPECT_TRUE(item("mnuEditItem(3)")->isEnabled());
     EXPECT_FALSE(item("mnuEditUndo")->isEnabled());
+    press(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(clipboard.text(), "y=x^2,x^2+y^2=25") << "Ctrl+C reaches the list through the Edit menu";
+    clipboard.setText("");
     item("mnuEditItem(1)")->trigger();
     EXPECT_EQ(clipboard.text(), "y=x^2,x^2+y^2=25");
     EXPECT_EQ(s->model().list().count(), 3);
