@@ -57,6 +57,8 @@ EGRectGraph::EGRectGraph(Clipboard& clipboard, Options options, QWidget* parent)
     placeBoundLabels(model_->Load(options_.gridNumber));
     box_->box().entry().snapshotText = "z";
     setGraphEnabled(false);
+    // Moving from the grid onto the screen itself hides the mouse read-out.
+    setMouseTracking(true);
     qApp->installEventFilter(this);
 }
 
@@ -210,6 +212,10 @@ void EGRectGraph::applyBounds() {
     const std::string kept = boxText();
     placeBoundLabels(model_->ApplyNewBounds());
     if (boxText() != kept) setBoxText(kept);
+}
+
+void EGRectGraph::drawScale() {
+    placeBoundLabels(model_->DrawScale());
 }
 
 void EGRectGraph::redrawAllGraphs() {

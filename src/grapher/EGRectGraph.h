@@ -69,6 +69,8 @@ public:
     // After the scale's bounds, texts or pi flags changed: the scale, the grid and its labels, then
     // every listed graph re-plotted (the box's text is kept meanwhile).
     void applyBounds();
+    // The same without re-plotting the graphs: the scale, the grid and its labels.
+    void drawScale();
     void redrawAllGraphs();
     // The grid's stores, the overlay and every listed graph from its segments.
     void repaintGrid();

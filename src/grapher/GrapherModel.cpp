@@ -29,9 +29,7 @@ BoundLabelWidths GrapherModel::Load(int gridNumber) {
     grid_.setBackColour(colours::White);
     grid_.setPenWidth(GridPenWidth);
     grid_.setPenColour(colours::Black);
-    ComputeScale(scale_, request_);
-    DrawGrid(grid_, scale_, request_);
-    const BoundLabelWidths widths = PrintBoundLabels(labels_, scale_);
+    const BoundLabelWidths widths = DrawScale();
     request_.Operation = 0;
     engine_->RunGraphRequest(request_, grid_, message_, message_);
     return widths;
@@ -104,10 +102,14 @@ void GrapherModel::RepaintGrid() {
     PrintRowsOverGrid();
 }
 
-BoundLabelWidths GrapherModel::ApplyNewBounds() {
+BoundLabelWidths GrapherModel::DrawScale() {
     ComputeScale(scale_, request_);
     DrawGrid(grid_, scale_, request_);
-    const BoundLabelWidths widths = PrintBoundLabels(labels_, scale_);
+    return PrintBoundLabels(labels_, scale_);
+}
+
+BoundLabelWidths GrapherModel::ApplyNewBounds() {
+    const BoundLabelWidths widths = DrawScale();
     if (overlay_) overlay_(grid_);
     RedrawAllGraphs();
     return widths;

@@ -69,8 +69,10 @@ public:
     // Draws the grid's stores, the overlay (the zoom centre), every listed graph from its segments
     // and the rows' text over the grid again.
     void RepaintGrid();
-    // After a change of bounds: the scale, the grid and its labels, then every listed graph checked
-    // and graphed again into its slot.
+    // The scale from the bounds, the grid and its labels drawn afresh (no graphs).
+    BoundLabelWidths DrawScale();
+    // After a change of bounds: DrawScale, the overlay, then every listed graph checked and graphed
+    // again into its slot.
     BoundLabelWidths ApplyNewBounds();
     void RedrawAllGraphs();
 

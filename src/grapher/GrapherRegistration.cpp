@@ -28,8 +28,10 @@ EGRectGraph* OpenGrapherScreen(MDI& mdi, Clipboard& clipboard, int gridNumber) {
     QPointer<EGRectGraph> watched(screen);
     QObject::connect(mdi.workspace(), &QMdiArea::subWindowActivated, screen,
                      [watched, &settings](QMdiSubWindow* window) {
-                         if (watched && window && window->widget() == watched)
-                             watched->activated(settings.showEquations);
+                         if (!watched || !window || window->widget() != watched) return;
+                         // The twin fills the main window again if it was made smaller.
+                         if (watched->twin() && !window->isMaximized()) window->showMaximized();
+                         watched->activated(settings.showEquations);
                      });
     mdi.addScreen(screen, role);
     screen->focusEquationBox();
