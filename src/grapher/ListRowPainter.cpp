@@ -1,5 +1,7 @@
 #include "grapher/ListRowPainter.h"
 
+#include <algorithm>
+
 #include "grapher/CoordinateText.h"
 
 namespace quorvane {
@@ -44,6 +46,14 @@ int PrintEquation(PlotSurface& s, int x, int top, const std::string& eq) {
                 s.point(x + 2, top + 11);
                 x += 5;
                 break;
+            case '-': {
+                // The font's hyphen comes out as a dot at this size, which reads as a times sign;
+                // the minus is drawn as a short bar at its height instead.
+                const int advance = s.textWidth("-");
+                s.fillBox(x + 1, top + 10, x + std::max(advance - 2, 3), top + 11, s.penColour());
+                x += advance;
+                break;
+            }
             default:
                 PrintAt(s, x, top, std::string(1, c));
                 x = s.currentX();

@@ -33,7 +33,7 @@ inline constexpr int RaisedReach = 3;
 // part up to rightX, each from RaisedReach pixels above the band so that no raised character is
 // left behind (the caller prints the row above again, and repairs the grid); Erase stops there. The text is
 // printed in the slot colour: "^" raises the next character 3 pixels, "*" stands 3 pixels lower, "\" is π,
-// "(" and ")" stand 2 pixels higher, "." is a dot followed by a 5-pixel advance.
+// "(" and ")" stand 2 pixels higher, "." is a dot followed by a 5-pixel advance, "-" a short bar.
 int DrawListRow(PlotSurface& screen, const ListGeometry& geometry, int row, const std::string& equation,
                 Colour colour, RowState state, int rightX);
 

@@ -67,6 +67,22 @@ TEST(ListRow, PrintsEachCharacterWithItsOffset) {
     EXPECT_EQ(screen.penColour(), colours::Black) << "the screen's pen is restored";
 }
 
+TEST(ListRow, MinusIsABarAtItsHeight) {
+    RecordingSurface screen(800, 600);
+    const int right = DrawListRow(screen, Geometry(), 1, "y=-x", colours::Blue, RowState::Plain, 0);
+    const auto boxes = screen.callsOf(Kind::Box);
+    ASSERT_EQ(boxes.size(), 1u);
+    const int x = 14 + 2 * W;
+    EXPECT_EQ(std::vector<int>({boxes[0].x1, boxes[0].y1, boxes[0].x2, boxes[0].y2}),
+              std::vector<int>({x + 1, 110, x + W - 2, 111}));
+    EXPECT_EQ(boxes[0].colour, colours::Blue);
+    const auto texts = screen.callsOf(Kind::Text);
+    ASSERT_EQ(texts.size(), 3u);
+    EXPECT_EQ(texts[2].text, "x");
+    EXPECT_EQ(texts[2].x1, x + W);
+    EXPECT_EQ(right, x + 2 * W);
+}
+
 TEST(ListRow, SelectedRowsStandOnABlackBox) {
     RecordingSurface screen(800, 600);
     DrawListRow(screen, Geometry(), 1, "y=x", colours::Red, RowState::Selected, 38);
