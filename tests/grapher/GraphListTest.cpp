@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 
 #include "grapher/GraphList.h"
 
@@ -28,6 +29,10 @@ struct ClickCase {
     bool ctrl, shift;
     std::vector<int> after;
 };
+
+void PrintTo(const ClickCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class ListClicks : public ::testing::TestWithParam<ClickCase> {};
 

@@ -2,6 +2,9 @@
 // number formats of the coordinates shown to the student.
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 #include "engine/WorldToPixel.h"
 #include "grapher/GridScale.h"
 #include "grapher/NumberFormat.h"
@@ -19,6 +22,10 @@ struct StartingCase {
     const char* xFormat;
     const char* yFormat;
 };
+
+void PrintTo(const StartingCase& c, std::ostream* out) {
+    *out << "grid " << c.grid;
+}
 
 class StartingGrids : public ::testing::TestWithParam<StartingCase> {};
 
@@ -66,7 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
                      600.0f / (4.0f * GrapherPi),
                      "##.000",
                      "##.00"},
-        StartingCase{3, -8, 8, -8, 8, {"-8", "8", "-8", "8"}, false, 481, 30.0f, "##.00", "##.00"}));
+        StartingCase{3, -8, 8, -8, 8, {"-8", "8", "-8", "8"}, false, 481, 30.0f, "##.00", "##.00"}),
+    [](const auto& info) { return "Grid" + std::to_string(info.param.grid); });
 
 TEST(GridScale, TwoPiIsTheSinglePrecisionValue) {
     EXPECT_EQ(StartingGrid(2).XMax, 6.2831855f);
