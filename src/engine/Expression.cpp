@@ -280,6 +280,25 @@ void Expression::buildProgram() {
                 continue;
             }
         }
+        // A constant times a variable, or times a variable's whole power, is pushed in one step.
+        if (programCount_ > 0 && (in.op == Op::MultiplyX || in.op == Op::MultiplyY) &&
+            program_[programCount_ - 1].op == Op::PushConstant) {
+            program_[programCount_ - 1].op =
+                in.op == Op::MultiplyX ? Op::PushConstantTimesX : Op::PushConstantTimesY;
+            continue;
+        }
+        if (programCount_ > 1 && in.op == Op::Multiply &&
+            program_[programCount_ - 2].op == Op::PushConstant) {
+            const Instruction& power = program_[programCount_ - 1];
+            if (power.op == Op::PushXPowerWhole || power.op == Op::PushYPowerWhole) {
+                Instruction& fused = program_[programCount_ - 2];
+                fused.op = power.op == Op::PushXPowerWhole ? Op::PushConstantTimesXPower
+                                                           : Op::PushConstantTimesYPower;
+                fused.whole = power.whole;
+                --programCount_;
+                continue;
+            }
+        }
         if (programCount_ > 0 && in.op == Op::Negate && program_[programCount_ - 1].op == Op::PushConstant) {
             program_[programCount_ - 1].value = -program_[programCount_ - 1].value;
             continue;
@@ -298,6 +317,10 @@ bool Expression::stackIsSound() const {
             case Op::PushY:
             case Op::PushXPowerWhole:
             case Op::PushYPowerWhole:
+            case Op::PushConstantTimesX:
+            case Op::PushConstantTimesY:
+            case Op::PushConstantTimesXPower:
+            case Op::PushConstantTimesYPower:
                 ++depth;
                 break;
             case Op::Add:
@@ -456,6 +479,25 @@ float Expression::evaluate(float x, float y, bool& failed) {
                 ++sp;
                 top = y;
                 break;
+            case Op::PushConstantTimesX:
+            case Op::PushConstantTimesY:
+                if (sp >= 0) stack[sp] = top;
+                ++sp;
+                if (!finish(static_cast<double>(in->value) *
+                                static_cast<double>(in->op == Op::PushConstantTimesX ? x : y),
+                            top))
+                    return 0.0f;
+                break;
+            case Op::PushConstantTimesXPower:
+            case Op::PushConstantTimesYPower: {
+                if (sp >= 0) stack[sp] = top;
+                ++sp;
+                float power = 0.0f;
+                if (!powerWhole(in->op == Op::PushConstantTimesXPower ? x : y, in->whole, power) ||
+                    !finish(static_cast<double>(in->value) * static_cast<double>(power), top))
+                    return 0.0f;
+                break;
+            }
             case Op::PushXPowerWhole:
             case Op::PushYPowerWhole:
                 if (sp >= 0) stack[sp] = top;

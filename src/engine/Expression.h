@@ -75,6 +75,10 @@ private:
         PowerY,
         PushXPowerWhole,  // X raised to a whole constant exponent, pushed
         PushYPowerWhole,
+        PushConstantTimesX,  // c * X, pushed
+        PushConstantTimesY,
+        PushConstantTimesXPower,  // c * X^n, pushed
+        PushConstantTimesYPower,
     };
     struct Instruction {
         Op op;

@@ -127,6 +127,34 @@ TEST(Evaluate, ValuesAndGuards) {
     }
 }
 
+TEST(Evaluate, ShortcutStepsGiveTheSameSinglesAsTheLongWay) {
+    // Each pair computes the same products with their factors exchanged (multiplication of two
+    // singles in double is exact and commutative), so the evaluator's folded steps for "constant
+    // times variable" must give exactly what the plain steps give.
+    const std::pair<const char*, const char*> pairs[] = {
+        {"2.7*X", "X*2.7"},
+        {"3*X^3-2*X^2", "X^3*3-X^2*2"},
+        {"-1*X^2", "X^2*-1"},
+        {"X^2+2*X+1", "X^2+X*2+1"},
+        {"1.1*Y^5", "Y^5*1.1"},
+        {"0.3*X^9", "X^9*.3"},
+        {"EXP(-1*X^2)", "EXP(X^2*-1)"},
+        {"-2*X", "X*-2"},
+    };
+    for (const auto& [shortcut, longWay] : pairs) {
+        Expression a, b;
+        ASSERT_TRUE(a.compile(shortcut)) << shortcut;
+        ASSERT_TRUE(b.compile(longWay)) << longWay;
+        for (float x : {-7.3f, -1.0f, -0.1f, 0.0f, 1e-11f, 0.37f, 2.5f, 1e5f, 3e38f}) {
+            bool failedA = false, failedB = false;
+            const float va = a.evaluate(x, x, failedA);
+            const float vb = b.evaluate(x, x, failedB);
+            EXPECT_EQ(failedA, failedB) << shortcut << " at " << x;
+            if (!failedA && !failedB) EXPECT_EQ(va, vb) << shortcut << " at " << x;
+        }
+    }
+}
+
 TEST(Evaluate, WholeEquationIsTrueWhereBothSidesMeet) {
     Expression e;
     ASSERT_TRUE(e.compile("Y=X"));
