@@ -66,7 +66,7 @@ bool Expression::fail() {
     return false;
 }
 
-bool Expression::emit(std::int16_t code) {
+bool Expression::emitCode(std::int16_t code) {
     if (codeCount_ >= MaxCodes) return false;
     codes_[codeCount_++] = code;
     return true;
@@ -75,10 +75,10 @@ bool Expression::emit(std::int16_t code) {
 // Moves the operator at index to the output; a function call is followed by its number.
 bool Expression::popOperator(int index) {
     std::int16_t code = operators_[index].code;
-    if (!emit(code)) return false;
+    if (!emitCode(code)) return false;
     if (code == 8) {
         if (functionTop_ <= 0) return false;
-        return emit(functions_[--functionTop_]);
+        return emitCode(functions_[--functionTop_]);
     }
     return true;
 }
@@ -141,7 +141,7 @@ bool Expression::compile(std::string_view s, const Registers& registers) {
             if (!toSingle(std::strtod(number.c_str(), nullptr), value)) return fail();
             if (constantCount_ >= MaxConstants) return fail();
             constants_[++constantCount_] = value;
-            if (!emit(static_cast<std::int16_t>(-constantCount_))) return fail();
+            if (!emitCode(static_cast<std::int16_t>(-constantCount_))) return fail();
             state = AfterOperand;
             unary = false;
             i = j;
@@ -162,7 +162,7 @@ bool Expression::compile(std::string_view s, const Registers& registers) {
                 code = static_cast<std::int16_t>(-(s[i + 1] - 'A' + 1));
                 ++i;
             }
-            if (!emit(code)) return fail();
+            if (!emitCode(code)) return fail();
             state = AfterOperand;
             unary = false;
             ++i;

@@ -88,7 +88,7 @@ private:
     };
     void buildProgram();
     bool stackIsSound() const;
-    bool emit(std::int16_t code);
+    bool emitCode(std::int16_t code);
     bool popOperator(int index);
     bool fail();
 

@@ -7,13 +7,12 @@
 #include "entry/EntryPainter.h"
 #include "entry/EquationEntry.h"
 #include "platform/Clipboard.h"
+#include "platform/EditItem.h"
 #include "platform/MessageLine.h"
 
 namespace quorvane {
 
 // The Edit menu items the box answers, in menu order.
-enum class EditItem { Cut = 0, Copy = 1, Paste = 2, Delete = 3 };
-
 // The editing operations of one equation box: keys, mouse, selection and clipboard. Works on the
 // screen's EquationEntry and draws through its EntryPainter; messages go to the screen's message line.
 class EntryEditor {

@@ -1,8 +1,8 @@
 #pragma once
 
-namespace quorvane {
+#include "platform/EditItem.h"
 
-enum class EditItem { Cut = 0, Copy = 1, Paste = 2, Delete = 3 };
+namespace quorvane {
 
 // Which Edit menu items a screen can take at the moment the menu opens.
 struct EditMenuStates {
