@@ -1,5 +1,6 @@
 #include "cli/EngineCommands.h"
 
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -7,7 +8,6 @@
 #include <optional>
 #include <ostream>
 
-#include "cli/JsonWriter.h"
 #include "cli/NullPlotSurface.h"
 #include "cli/PictureGrid.h"
 #include "cli/PictureOutput.h"
@@ -16,6 +16,7 @@
 #include "engine/figures/GameFigures.h"
 #include "grapher/GraphSlots.h"
 #include "grapher/GridScale.h"
+#include "platform/JsonWriter.h"
 #include "platform/MessageLine.h"
 
 namespace quorvane {
@@ -211,18 +212,26 @@ void prepareRequest(GraphRequest& r, GridScale& scale, const Options& o) {
     r.TrackerFlag = static_cast<std::int16_t>(o.trackerFlag);
 }
 
+template <std::size_t N>
+void reals(JsonWriter& json, const std::string& name, const std::array<float, N>& values) {
+    json.key(name).beginArray();
+    for (float v : values)
+        json.value(v);
+    json.endArray();
+}
+
 void addCheckKeys(JsonWriter& json, const GraphRequest& r, const std::string& message) {
-    json.add("ErrorCode", r.ErrorCode);
-    json.add("Message", message);
-    json.add("PlotText", r.PlotText);
-    json.add("IsYOfX", r.IsYOfX);
-    json.add("IsXOfY", r.IsXOfY);
-    json.add("HasCoefficients", r.HasCoefficients);
-    json.add("IsGeneral", r.IsGeneral);
-    json.addReals("TermCoef", r.TermCoef);
-    json.addReals("TermScale", r.TermScale);
-    json.addReals("TermShift", r.TermShift);
-    json.add("ConstantTerm", r.ConstantTerm);
+    json.field("ErrorCode", r.ErrorCode);
+    json.field("Message", message);
+    json.field("PlotText", r.PlotText);
+    json.field("IsYOfX", r.IsYOfX);
+    json.field("IsXOfY", r.IsXOfY);
+    json.field("HasCoefficients", r.HasCoefficients);
+    json.field("IsGeneral", r.IsGeneral);
+    reals(json, "TermCoef", r.TermCoef);
+    reals(json, "TermScale", r.TermScale);
+    reals(json, "TermShift", r.TermShift);
+    json.field("ConstantTerm", r.ConstantTerm);
 }
 
 int usage(std::ostream& err, const std::string& problem) {
@@ -251,9 +260,11 @@ int RunCheckCommand(const std::vector<std::string>& args, std::ostream& out, std
         r.EquationText = o.text;
         r.Operation = 10;
         engine.RunGraphRequest(r, surface, message, message);
-        JsonWriter json;
+        JsonWriter json(out);
+        json.beginObject();
         addCheckKeys(json, r, message.text());
-        out << json.str();
+        json.endObject();
+        out << "\n";
         return 0;
     } catch (const UsageError& e) {
         return usage(err, e.message);
@@ -351,40 +362,37 @@ int RunGraphCommand(const std::vector<std::string>& args, std::ostream& out, std
             }
         }
 
-        JsonWriter json;
+        JsonWriter json(out);
+        json.beginObject();
         addCheckKeys(json, r, message.text());
-        json.add("Outcome", r.Outcome);
-        json.add("GraphKind", r.GraphKind);
-        json.addReals("KeyPointX", r.KeyPointX);
-        json.addReals("KeyPointY", r.KeyPointY);
-        json.add("AnchorX", r.AnchorX);
-        json.add("AnchorY", r.AnchorY);
-        json.add("AsymptoteX", r.AsymptoteX);
-        json.add("AsymptoteY", r.AsymptoteY);
+        json.field("Outcome", r.Outcome);
+        json.field("GraphKind", r.GraphKind);
+        reals(json, "KeyPointX", r.KeyPointX);
+        reals(json, "KeyPointY", r.KeyPointY);
+        json.field("AnchorX", r.AnchorX);
+        json.field("AnchorY", r.AnchorY);
+        json.field("AsymptoteX", r.AsymptoteX);
+        json.field("AsymptoteY", r.AsymptoteY);
         if (board) {
-            json.add("Score", r.Score);
-            json.add("HitsThisShot", r.HitsThisShot);
-            json.add("RerodLeft", r.RerodLeft);
-            json.add("StopFlag", r.StopFlag);
-            std::string cells = "[";
+            json.field("Score", r.Score);
+            json.field("HitsThisShot", r.HitsThisShot);
+            json.field("RerodLeft", r.RerodLeft);
+            json.field("StopFlag", r.StopFlag);
+            json.key("Board").beginArray();
             for (int cell = 0; cell < GraphRequest::BoardCells; ++cell) {
                 if (r.Board[cell] == 0) continue;
-                if (cells.size() > 1) cells += ", ";
-                cells += "[" + std::to_string(cell % 21 - 10) + ", " + std::to_string(cell / 21 - 8) + ", " +
-                         std::to_string(r.Board[cell]) + "]";
+                json.beginArray().value(cell % 21 - 10).value(cell / 21 - 8).value(r.Board[cell]).endArray();
             }
-            json.addRaw("Board", cells + "]");
+            json.endArray();
         }
         if (o.segments) {
-            std::string list = "[";
-            for (const auto& q : surface.segments()) {
-                if (list.size() > 1) list += ", ";
-                list += "[" + std::to_string(q[0]) + ", " + std::to_string(q[1]) + ", " +
-                        std::to_string(q[2]) + ", " + std::to_string(q[3]) + "]";
-            }
-            json.addRaw("Segments", list + "]");
+            json.key("Segments").beginArray();
+            for (const auto& q : surface.segments())
+                json.beginArray().value(q[0]).value(q[1]).value(q[2]).value(q[3]).endArray();
+            json.endArray();
         }
-        out << json.str();
+        json.endObject();
+        out << "\n";
         return 0;
     } catch (const UsageError& e) {
         return usage(err, e.message);
@@ -399,25 +407,29 @@ int RunCompileCommand(const std::vector<std::string>& args, std::ostream& out, s
             if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
         Expression expression;
         const bool ok = expression.compile(text);
-        JsonWriter json;
-        json.add("EvalFailed", static_cast<std::int16_t>(ok ? 0 : -1));
-        std::vector<int> codes;
-        std::vector<float> constants;
-        if (ok) {
-            for (int k = 0; k < expression.codeCount(); ++k)
-                codes.push_back(expression.code(k));
-            for (int slot = Expression::FirstTextConstant; slot <= expression.constantCount(); ++slot)
-                constants.push_back(expression.constant(slot));
-        }
-        json.addIntegers("CodeList", codes);
-        json.addReals("ConstantTable", constants);
+        bool failed = !ok;
+        float value = 0.0f;
+        if (o.at && ok) value = expression.evaluate(*o.at, *o.at, failed);
+        JsonWriter json(out);
+        json.beginObject();
+        json.field("EvalFailed", static_cast<std::int16_t>(failed ? -1 : 0));
+        json.key("CodeList").beginArray();
+        for (int k = 0; ok && k < expression.codeCount(); ++k)
+            json.value(static_cast<int>(expression.code(k)));
+        json.endArray();
+        json.key("ConstantTable").beginArray();
+        for (int slot = Expression::FirstTextConstant; ok && slot <= expression.constantCount(); ++slot)
+            json.value(expression.constant(slot));
+        json.endArray();
         if (o.at && ok) {
-            bool failed = false;
-            const float value = expression.evaluate(*o.at, *o.at, failed);
-            json.add("EvalFailed", static_cast<std::int16_t>(failed ? -1 : 0));
-            json.addRaw("Value", failed ? "null" : JsonWriter::real(value));
+            json.key("Value");
+            if (failed)
+                json.null();
+            else
+                json.value(value);
         }
-        out << json.str();
+        json.endObject();
+        out << "\n";
         return 0;
     } catch (const UsageError& e) {
         return usage(err, e.message);

@@ -59,20 +59,20 @@ bool has(const std::string& text, const std::string& piece) {
 TEST(CliCheck, PrintsTheCheckResultsUnderTheirFieldNames) {
     const CliRun r = run(RunCheckCommand, {"--mode", "0", "Y=(X+1"});
     EXPECT_EQ(r.status, 0);
-    EXPECT_TRUE(has(r.out, "\"ErrorCode\": 101")) << r.out;
-    EXPECT_TRUE(has(r.out, "\"Message\": \"You are missing one right parenthesis.\"")) << r.out;
+    EXPECT_TRUE(has(r.out, "\"ErrorCode\":101")) << r.out;
+    EXPECT_TRUE(has(r.out, "\"Message\":\"You are missing one right parenthesis.\"")) << r.out;
     const CliRun ok = run(RunCheckCommand, {"y=2x"});
-    EXPECT_TRUE(has(ok.out, "\"PlotText\": \"Y=2*X\"")) << ok.out;
-    EXPECT_TRUE(has(ok.out, "\"TermCoef\": [0, 0, 2, 0, 0, -1, 0]")) << ok.out;
+    EXPECT_TRUE(has(ok.out, "\"PlotText\":\"Y=2*X\"")) << ok.out;
+    EXPECT_TRUE(has(ok.out, "\"TermCoef\":[0,0,2,0,0,-1,0]")) << ok.out;
 }
 
 TEST(CliGraph, GraphsOnTheChosenGrid) {
     const CliRun r = run(RunGraphCommand, {"--mode", "0", "--no-draw", "X*Y=4"});
     EXPECT_EQ(r.status, 0);
-    EXPECT_TRUE(has(r.out, "\"GraphKind\": 17")) << r.out;
-    EXPECT_TRUE(has(r.out, "\"KeyPointX\": [0, 0.5, 10, 0, 0]")) << r.out;
+    EXPECT_TRUE(has(r.out, "\"GraphKind\":17")) << r.out;
+    EXPECT_TRUE(has(r.out, "\"KeyPointX\":[0,0.5,10,0,0]")) << r.out;
     const CliRun bounds = run(RunGraphCommand, {"--bounds", "-1,1,-1,1", "--no-draw", "Y=X"});
-    EXPECT_TRUE(has(bounds.out, "\"KeyPointX\": [0, -1, 1, 0, 0]")) << bounds.out;
+    EXPECT_TRUE(has(bounds.out, "\"KeyPointX\":[0,-1,1,0,0]")) << bounds.out;
 }
 
 TEST(CliGraph, TermsSkipTheCheck) {
@@ -80,39 +80,37 @@ TEST(CliGraph, TermsSkipTheCheck) {
     const CliRun r = run(RunGraphCommand,
                          {"--mode", "3", "--no-draw", "--terms", "1,1,-1,0,0,0,0,0,0,0,0,0,-1,1,0,0,0,0,2"});
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_TRUE(has(r.out, "\"HasCoefficients\": -1")) << r.out;
-    EXPECT_TRUE(has(r.out, "\"GraphKind\": 6")) << r.out;
-    EXPECT_TRUE(has(r.out, "\"AnchorX\": 1,")) << r.out;
+    EXPECT_TRUE(has(r.out, "\"HasCoefficients\":-1")) << r.out;
+    EXPECT_TRUE(has(r.out, "\"GraphKind\":6")) << r.out;
+    EXPECT_TRUE(has(r.out, "\"AnchorX\":1,")) << r.out;
 }
 
 TEST(CliCompile, CodesConstantsAndValue) {
     const CliRun r = run(RunCompileCommand, {"2*-1/X", "--at", "4"});
-    EXPECT_TRUE(has(r.out, "\"CodeList\": [-10, -11, 6, 2, 5, 3]")) << r.out;
-    EXPECT_TRUE(has(r.out, "\"ConstantTable\": [2, 1]")) << r.out;
-    EXPECT_TRUE(has(r.out, "\"Value\": -0.5")) << r.out;
+    EXPECT_TRUE(has(r.out, "\"CodeList\":[-10,-11,6,2,5,3]")) << r.out;
+    EXPECT_TRUE(has(r.out, "\"ConstantTable\":[2,1]")) << r.out;
+    EXPECT_TRUE(has(r.out, "\"Value\":-0.5")) << r.out;
     const CliRun bad = run(RunCompileCommand, {"X^(2)"});
-    EXPECT_TRUE(has(bad.out, "\"EvalFailed\": -1")) << bad.out;
+    EXPECT_TRUE(has(bad.out, "\"EvalFailed\":-1")) << bad.out;
 }
 
 TEST(CliGraph, SegmentsAreListedInDrawingOrder) {
     const CliRun r = run(RunGraphCommand, {"--mode", "0", "--segments", "Y=3"});
     // A dot at the first key point, then a tenth of a unit (3 pixels) a step to the last key point.
-    EXPECT_TRUE(
-        has(r.out, "\"Segments\": [[0, 150, 0, 150], [0, 150, 0, 150], [0, 150, 3, 150], [3, 150, 6, 150]"))
+    EXPECT_TRUE(has(r.out, "\"Segments\":[[0,150,0,150],[0,150,0,150],[0,150,3,150],[3,150,6,150]"))
         << r.out.substr(0, 400);
-    EXPECT_TRUE(has(r.out, "[597, 150, 600, 150]]")) << r.out;
+    EXPECT_TRUE(has(r.out, "[597,150,600,150]]")) << r.out;
 }
 
 TEST(CliGraph, AShotOnABoardBurstsItsGlobs) {
     const CliRun r =
         run(RunGraphCommand, {"--mode", "1", "--globs", "-5,0;2,0;7,0;3,3", "--absorbers", "8,0", "Y=0"});
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_TRUE(has(r.out, "\"Score\": 7")) << r.out;
-    EXPECT_TRUE(has(r.out, "\"HitsThisShot\": 3")) << r.out;
-    EXPECT_TRUE(has(r.out, "\"RerodLeft\": 1")) << r.out;
-    EXPECT_TRUE(has(r.out, "\"StopFlag\": -1")) << r.out;
-    EXPECT_TRUE(has(r.out, "\"Board\": [[-5, 0, -1], [2, 0, -1], [7, 0, -1], [8, 0, 2], [3, 3, 1]]"))
-        << r.out;
+    EXPECT_TRUE(has(r.out, "\"Score\":7")) << r.out;
+    EXPECT_TRUE(has(r.out, "\"HitsThisShot\":3")) << r.out;
+    EXPECT_TRUE(has(r.out, "\"RerodLeft\":1")) << r.out;
+    EXPECT_TRUE(has(r.out, "\"StopFlag\":-1")) << r.out;
+    EXPECT_TRUE(has(r.out, "\"Board\":[[-5,0,-1],[2,0,-1],[7,0,-1],[8,0,2],[3,3,1]]")) << r.out;
 }
 
 TEST(CliGraph, PicturesHoldTheGridAndEveryGraphInItsSlotColour) {
@@ -128,7 +126,7 @@ TEST(CliGraph, PicturesHoldTheGridAndEveryGraphInItsSlotColour) {
     }
     EXPECT_TRUE(red);
     EXPECT_TRUE(green);
-    EXPECT_TRUE(has(r.out, "\"Outcome\": 0")) << r.out;  // the last graph is off the grid
+    EXPECT_TRUE(has(r.out, "\"Outcome\":0")) << r.out;  // the last graph is off the grid
     const CliRun none = run(RunGraphCommand, {"--png", "out.png", "Y=X"});
     EXPECT_NE(none.status, 0);
 }

@@ -7,7 +7,7 @@
 #include "records/TamperCode.h"
 #include "records/TrackerGameRecord.h"
 #include "records/cli/CommandSupport.h"
-#include "records/cli/JsonWriter.h"
+#include "platform/JsonWriter.h"
 
 namespace quorvane {
 

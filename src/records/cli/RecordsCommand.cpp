@@ -11,7 +11,7 @@
 #include "records/RecordsFileCreation.h"
 #include "records/cli/CommandSupport.h"
 #include "records/cli/ConsoleDialogs.h"
-#include "records/cli/JsonWriter.h"
+#include "platform/JsonWriter.h"
 
 namespace quorvane {
 

@@ -3,7 +3,7 @@
 #include "records/SectionIndex.h"
 #include "records/SectionInvariants.h"
 #include "records/cli/CommandSupport.h"
-#include "records/cli/JsonWriter.h"
+#include "platform/JsonWriter.h"
 
 namespace quorvane {
 

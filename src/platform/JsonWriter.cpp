@@ -1,5 +1,6 @@
-#include "records/cli/JsonWriter.h"
+#include "platform/JsonWriter.h"
 
+#include <cmath>
 #include <cstdio>
 
 namespace quorvane {
@@ -63,6 +64,19 @@ JsonWriter& JsonWriter::value(std::int64_t number) {
 JsonWriter& JsonWriter::value(bool flag) {
     beforeValue();
     out_ << (flag ? "true" : "false");
+    return *this;
+}
+
+JsonWriter& JsonWriter::value(float real) {
+    if (!std::isfinite(real)) return null();
+    beforeValue();
+    if (real == 0.0f) {
+        out_ << '0';
+        return *this;
+    }
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.9g", static_cast<double>(real));
+    out_ << buf;
     return *this;
 }
 

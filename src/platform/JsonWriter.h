@@ -21,7 +21,11 @@ public:
     JsonWriter& value(const char* text) { return value(std::string(text)); }
     JsonWriter& value(std::int64_t number);
     JsonWriter& value(int number) { return value(static_cast<std::int64_t>(number)); }
+    JsonWriter& value(std::int16_t number) { return value(static_cast<std::int64_t>(number)); }
     JsonWriter& value(bool flag);
+    // A single with 9 significant digits (enough to read back the same single); "-0" is written as
+    // 0 and a value that is not finite as null.
+    JsonWriter& value(float real);
     JsonWriter& null();
 
     template <typename T>
