@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "EntryTestApplication.h"
 #include "EntryTestKeys.h"
+#include "QtTestApplication.h"
 #include "entry/EquationBox.h"
 #include "platform/MessageLine.h"
 #include "platform/qt/ImagePlotSurface.h"
@@ -26,7 +26,7 @@ int BoxWidth(int maxCells) {
 
 struct ImageBox {
     explicit ImageBox(int maxCells = 20, bool largeFonts = false)
-        : surface((EntryTestApplication(), BoxWidth(maxCells)), EntryPainter::BoxHeight, 1.0),
+        : surface((qtTestApplication(), BoxWidth(maxCells)), EntryPainter::BoxHeight, 1.0),
           box(surface, messages, clipboard) {
         box.painter().setLargeFonts(largeFonts);
         box.SetUp(maxCells, ScreenKind::Grapher);

@@ -10,7 +10,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 
-#include "EntryTestApplication.h"
+#include "QtTestApplication.h"
 #include "entry/EntryMessages.h"
 #include "entry/EquationBoxWidget.h"
 #include "platform/qt/ImagePlotSurface.h"
@@ -57,7 +57,7 @@ public:
 class EntryWidgetTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        EntryTestApplication();
+        qtTestApplication();
         screen = std::make_unique<OwnerScreen>();
         screen->box.SetUpEntry(29);
         screen->show();
@@ -201,7 +201,7 @@ TEST_F(EntryWidgetTest, ADialogOfTheScreenKeepsItsKeys) {
 }
 
 TEST(EntryWidgetDisplay, ShowsTheArrowAndTakesNoInput) {
-    EntryTestApplication();
+    qtTestApplication();
     OwnerScreen screen(ScreenKind::ZogletsExpert);
     screen.box.SetUpEntryDisplay(38);
     screen.show();
@@ -216,7 +216,7 @@ TEST(EntryWidgetDisplay, ShowsTheArrowAndTakesNoInput) {
 }
 
 TEST(EntryWidgetPlacement, HowToWriteKeepsItsOwnPlace) {
-    EntryTestApplication();
+    qtTestApplication();
     OwnerScreen screen(ScreenKind::HowToWrite);
     screen.box.move(17, 40);
     screen.box.SetUpEntry(29);

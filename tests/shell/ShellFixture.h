@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "FakeScreen.h"
-#include "ShellTestApplication.h"
+#include "QtTestApplication.h"
 #include "StartUpFiles.h"
 #include "platform/posix/PosixFileSystem.h"
 #include "platform/testing/FakeClock.h"
@@ -27,7 +27,7 @@ namespace quorvane::testing {
 // temporary folder.
 class ShellFixture : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { ShellTestApplication::application(); }
+    static void SetUpTestSuite() { qtTestApplication(); }
 
     void SetUp() override { makeWindow(DisplayMetrics{1280, 1024, 15, 15}); }
 

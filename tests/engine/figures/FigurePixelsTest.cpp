@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "../../platform/qt/QtTestApplication.h"
+#include "QtTestApplication.h"
 #include "engine/figures/GameFigures.h"
 #include "engine/figures/TrackerMarks.h"
 #include "platform/qt/ImagePlotSurface.h"
