@@ -26,8 +26,8 @@ int main(int argc, char** argv) {
     QScreen* screen = QGuiApplication::primaryScreen();
     quorvane::MDI mdi({clipboard, dialogs, files, clock}, quorvane::displayMetricsOf(screen));
     dialogs.setParent(&mdi);
-    // The Vivadada Derared menu's grid items open grapher windows.
-    quorvane::RegisterGrapher(mdi, clipboard);
+    // The Vivadada Derared menu's grid items open grapher windows; File > Open opens saved grids.
+    quorvane::RegisterGrapher(mdi, {clipboard, dialogs, files});
 
     // Without a window manager a maximised window would keep its default size; it is given the whole
     // available area first.

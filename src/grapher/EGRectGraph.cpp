@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "entry/EntryText.h"
 #include "entry/EquationBoxWidget.h"
 #include "entry/QtEntryKeys.h"
 #include "platform/qt/FontMapping.h"
@@ -249,6 +250,17 @@ void EGRectGraph::gridMouseMoved(QPoint p, Qt::MouseButtons buttons) {
     }
 }
 
+void EGRectGraph::showMouseCoordinatesAt(QPoint pixel) {
+    // The scale may have changed under a mouse that stayed where it was.
+    model_->HideCoordinates();
+    gridMouseMoved(pixel, Qt::NoButton);
+}
+
+void EGRectGraph::hideBoundLabels() {
+    for (int b = BoundXMin; b <= BoundYMax; ++b)
+        bounds_[b]->hide();
+}
+
 void EGRectGraph::dragOverList(QPoint inScreen) {
     if (!layout_.list.contains(inScreen)) return;
     model_->ListDragOver(inScreen.y() - layout_.list.top());
@@ -292,6 +304,15 @@ std::string EGRectGraph::boxText() const {
 
 void EGRectGraph::setBoxText(const std::string& text) {
     box_->box().SetText(text);
+    updateGraphButton();
+}
+
+void EGRectGraph::restoreBoxText(const std::string& text) {
+    box_->box().SetText(entry_text::FirstCells(entry_text::PrintableOnly(text), MaxCells));
+    // Setting the box up again with no snapshot taken starts its undo history with this text.
+    box_->box().entry().undoCount = 0;
+    box_->SetUpEntry(MaxCells);
+    box_->move(layout_.box);
     updateGraphButton();
 }
 

@@ -80,10 +80,17 @@ public:
     }
     // File > "&Save..." while this window is active.
     void setSaveHandler(std::function<void()> handler) { saveHandler_ = std::move(handler); }
-    // Puts text in the equation box (saved work), the pointer at its end.
+    // Puts text in the equation box, the pointer at its end.
     void setBoxText(const std::string& text);
+    // Saved work: the box starts afresh with this text (what one line of the box holds), the pointer
+    // at its end; it is the first undo snapshot.
+    void restoreBoxText(const std::string& text);
     std::string boxText() const override;
     void hideMouseCoordinates();
+    // The mouse read-out for this grid pixel, worked out afresh (a press where the mouse has not moved).
+    void showMouseCoordinatesAt(QPoint pixel);
+    // The four bound labels go while the grid waits for a delayed zoom; drawing the scale shows them.
+    void hideBoundLabels();
     void showMessage(const std::string& text);
     std::string messageText() const;
 

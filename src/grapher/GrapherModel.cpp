@@ -30,9 +30,13 @@ BoundLabelWidths GrapherModel::Load(int gridNumber) {
     grid_.setPenWidth(GridPenWidth);
     grid_.setPenColour(colours::Black);
     const BoundLabelWidths widths = DrawScale();
+    StartEngine();
+    return widths;
+}
+
+void GrapherModel::StartEngine() {
     request_.Operation = 0;
     engine_->RunGraphRequest(request_, grid_, message_, message_);
-    return widths;
 }
 
 void GrapherModel::ShowMessage(int code) {

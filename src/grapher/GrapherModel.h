@@ -44,6 +44,9 @@ public:
     // Load: the grid's starting scale, the grid drawn, the engine initialised.
     BoundLabelWidths Load(int gridNumber);
 
+    // Operation 0 of the engine (Load runs it; a window rebuilt from saved work runs it again).
+    void StartEngine();
+
     // " Graph Equation" or Enter.
     void GraphEquation();
 

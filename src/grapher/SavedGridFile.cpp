@@ -4,6 +4,8 @@
 #include <cctype>
 #include <cerrno>
 #include <exception>
+#include <memory>
+#include <utility>
 
 #include "platform/Dialogs.h"
 
@@ -78,18 +80,21 @@ SavedGridReadResult ReadSavedGrid(FileSystem& files, const std::string& path) {
 FileStatus WriteSavedGrid(FileSystem& files, const std::string& path, const SavedGridRecord& record) {
     try {
         const SavedGridBytes bytes = EncodeSavedGrid(record);
-        if (!files.exists(path)) {
-            const FileStatus created = files.createFile(path, bytes);
-            // A file that appeared meanwhile is rewritten like any existing one.
-            if (created.failure != FileFailure::AlreadyExists) return created;
+        // An existing file is held under the whole-file write lock while it is replaced, so a station
+        // writing it at the same moment, or a file this user may not write, refuses the save.
+        std::unique_ptr<RandomAccessFile> held;
+        if (files.exists(path)) {
+            OpenResult opened = files.open(path, OpenMode::ExclusiveWrite);
+            if (opened.status.failure == FileFailure::LockingUnsupported)
+                opened = files.open(path, OpenMode::PlainWrite);
+            if (!opened.status.ok()) return opened.status;
+            held = std::move(opened.file);
         }
-        OpenResult opened = files.open(path, OpenMode::ExclusiveWrite);
-        if (opened.status.failure == FileFailure::LockingUnsupported)
-            opened = files.open(path, OpenMode::PlainWrite);
-        if (!opened.status.ok()) return opened.status;
-        const FileStatus written = opened.file->writeAt(0, bytes);
-        const FileStatus closed = opened.file->close();
-        return written.ok() ? closed : written;
+        // Replaced whole: a longer file keeps nothing past the record, and a write that fails leaves
+        // the old file as it was.
+        const FileStatus written = files.replaceFile(path, bytes);
+        if (held) held->close();
+        return written;
     } catch (const std::exception& e) {
         FileStatus status = FileStatus::fromErrno(EIO);
         status.text = e.what();

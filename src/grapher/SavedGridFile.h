@@ -49,8 +49,9 @@ struct SavedGridReadResult {
 // Reads record 1 of a saved grid file for shared reading; never throws.
 SavedGridReadResult ReadSavedGrid(FileSystem& files, const std::string& path);
 
-// Writes the record as the whole file: a new file appears complete or not at all; an existing one is
-// rewritten in place under the whole-file write lock. Returns the system's reason on failure.
+// Writes the record as the whole file: the file appears or is replaced complete or not at all, and
+// nothing of a longer old file stays after the record. An existing file is held under the whole-file
+// write lock meanwhile. Returns the system's reason on failure.
 FileStatus WriteSavedGrid(FileSystem& files, const std::string& path, const SavedGridRecord& record);
 
 // The open side of File > "&Open..." for a name already known to be a saved grid: reads it; on a

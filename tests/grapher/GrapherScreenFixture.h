@@ -62,7 +62,7 @@ protected:
     void makeWindow(const DisplayMetrics& display) {
         mdi.reset();
         mdi = std::make_unique<MDI>(ShellServices{clipboard, dialogs, files, clock}, display);
-        RegisterGrapher(*mdi, clipboard);
+        RegisterGrapher(*mdi, GrapherServices{clipboard, dialogs, files});
         mdi->resize(1200, 900);
         mdi->show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(mdi.get()));

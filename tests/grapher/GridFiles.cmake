@@ -12,3 +12,10 @@ if(QUORVANE_WITH_QT)
     SOURCES SetBoundsDialogTest.cpp
     LIBS quorvane_grapher_dialogs Qt6::Test)
 endif()
+
+# The zoom, Set Bounds and saved grids wired into Grapher windows opened from the menus.
+if(QUORVANE_WITH_QT)
+  quorvane_add_test(grapher_work_screen_test
+    SOURCES GrapherZoomScreenTest.cpp GrapherSavedGridScreenTest.cpp
+    LIBS quorvane_grapher_screen quorvane_platform_files Qt6::Test)
+endif()

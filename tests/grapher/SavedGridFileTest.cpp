@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "SavedGridTestSupport.h"
 #include "grapher/SavedGridFile.h"
@@ -44,6 +45,29 @@ TEST_F(SavedGridFileTest, SavingAgainOverwritesTheFile) {
     EXPECT_EQ(read.record.gridNumber, 3);
     EXPECT_EQ(read.record.graphCount, 0);
     EXPECT_EQ(FileBytes(path).size(), 1005u);
+}
+
+TEST_F(SavedGridFileTest, SavingOverALongerFileReplacesItWholeKeepingItsPermissions) {
+    const std::string path = dir.file("long.zoe");
+    WriteFileBytes(path, std::vector<unsigned char>(3000, 0xEE));
+    ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+    ASSERT_TRUE(WriteSavedGrid(files, path, ZoomedGridTwo()).ok());
+    const SavedGridBytes expected = EncodeSavedGrid(ZoomedGridTwo());
+    EXPECT_EQ(FileBytes(path), std::vector<unsigned char>(expected.begin(), expected.end()));
+    struct stat st {};
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+
+    // Saved through a link: the file it names is replaced and the link stays a link.
+    const std::string link = dir.file("link.zoe");
+    ASSERT_EQ(::symlink(path.c_str(), link.c_str()), 0);
+    SavedGridRecord other;
+    other.gridNumber = 3;
+    ASSERT_TRUE(WriteSavedGrid(files, link, other).ok());
+    EXPECT_EQ(ReadSavedGrid(files, path).record.gridNumber, 3);
+    struct stat linkStat {};
+    ASSERT_EQ(::lstat(link.c_str(), &linkStat), 0);
+    EXPECT_TRUE(S_ISLNK(linkStat.st_mode));
 }
 
 TEST_F(SavedGridFileTest, AnEzoFileReadsLikeAZoeFile) {
@@ -129,15 +153,17 @@ TEST_F(SavedGridFileTest, FailuresCarryTheSystemsReason) {
     EXPECT_EQ(onFolder.text, "Is a directory");
 }
 
-TEST_F(SavedGridFileTest, AWriteThatStopsHalfwayIsReported) {
+TEST_F(SavedGridFileTest, AWriteThatFailsIsReportedAndLeavesTheOldFileWhole) {
     const std::string path = dir.file("work.zoe");
     ASSERT_TRUE(WriteSavedGrid(files, path, SavedGridRecord{}).ok());
+    const std::vector<unsigned char> before = FileBytes(path);
     FaultyFileSystem faulty(files);
     faulty.failWrite(1);
     const FileStatus status = WriteSavedGrid(faulty, path, ZoomedGridTwo());
     EXPECT_FALSE(status.ok());
     EXPECT_EQ(status.text, "Input/output error");
     EXPECT_EQ(faulty.openFiles(), 0);
+    EXPECT_EQ(FileBytes(path), before);
 
     FaultyFileSystem failingRead(files);
     failingRead.failRead(1);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cerrno>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -52,6 +53,15 @@ public:
     // Creates a file that must not exist yet with exactly these bytes, durably and all at once: the
     // file appears complete or not at all.
     virtual FileStatus createFile(const std::string& path, std::span<const std::uint8_t> bytes) = 0;
+
+    // Makes the file hold exactly these bytes, whether or not it exists and however long it was: the
+    // old content stays whole until the new content is complete on disk, and an existing file keeps
+    // its permissions. File systems that cannot do this say so (ENOTSUP).
+    virtual FileStatus replaceFile(const std::string& path, std::span<const std::uint8_t> bytes) {
+        (void)path;
+        (void)bytes;
+        return FileStatus::fromErrno(ENOTSUP);
+    }
 
     virtual TextOpenResult openText(const std::string& path) = 0;
     // Writes (or replaces) a text file, each line ended by CR LF; the old content stays whole until the

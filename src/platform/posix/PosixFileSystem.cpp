@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "platform/posix/LockErrors.h"
@@ -138,6 +139,28 @@ FileStatus PosixFileSystem::createFile(const std::string& path, std::span<const 
         if (code != 0) return FileStatus::fromErrno(code);
     }
     syncFolder(folderOf(path));
+    return FileStatus::success();
+}
+
+FileStatus PosixFileSystem::replaceFile(const std::string& path, std::span<const std::uint8_t> bytes) {
+    // A link is followed, so that the file it names is replaced and the link stays.
+    std::string target = path;
+    if (char* resolved = ::realpath(path.c_str(), nullptr)) {
+        target = resolved;
+        std::free(resolved);
+    }
+    struct stat old {};
+    const bool existed = ::stat(target.c_str(), &old) == 0;
+    if (existed && S_ISDIR(old.st_mode)) return FileStatus::fromErrno(EISDIR);
+    TempFile temp = writeTempFileBeside(target, bytes);
+    if (!temp.status.ok()) return temp.status;
+    if (existed) ::chmod(temp.path.c_str(), old.st_mode & 07777);  // as it was; best effort
+    if (::rename(temp.path.c_str(), target.c_str()) != 0) {
+        FileStatus status = FileStatus::fromErrno(errno);
+        ::unlink(temp.path.c_str());
+        return status;
+    }
+    syncFolder(folderOf(target));
     return FileStatus::success();
 }
 

@@ -14,6 +14,7 @@ public:
     bool isReadOnly(const std::string& path) override;
     OpenResult open(const std::string& path, OpenMode mode) override;
     FileStatus createFile(const std::string& path, std::span<const std::uint8_t> bytes) override;
+    FileStatus replaceFile(const std::string& path, std::span<const std::uint8_t> bytes) override;
     TextOpenResult openText(const std::string& path) override;
     FileStatus writeTextFile(const std::string& path, const std::vector<std::string>& lines) override;
 };

@@ -30,6 +30,12 @@ public:
     FileStatus createFile(const std::string& path, std::span<const std::uint8_t> bytes) override {
         return real_.createFile(path, bytes);
     }
+    // Counts as one write; the failing one leaves the file as it was, as a replacement that never
+    // completes does.
+    FileStatus replaceFile(const std::string& path, std::span<const std::uint8_t> bytes) override {
+        if (++writes_ == failAt_) return FileStatus::fromErrno(EIO);
+        return real_.replaceFile(path, bytes);
+    }
     TextOpenResult openText(const std::string& path) override { return real_.openText(path); }
     FileStatus writeTextFile(const std::string& path, const std::vector<std::string>& lines) override {
         return real_.writeTextFile(path, lines);
