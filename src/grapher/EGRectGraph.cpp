@@ -209,12 +209,6 @@ void EGRectGraph::graphEquation() {
     model_->GraphEquation();
 }
 
-void EGRectGraph::applyBounds() {
-    const std::string kept = boxText();
-    placeBoundLabels(model_->ApplyNewBounds());
-    if (boxText() != kept) setBoxText(kept);
-}
-
 void EGRectGraph::drawScale() {
     placeBoundLabels(model_->DrawScale());
 }

@@ -34,9 +34,9 @@ struct GrapherEditStates {
 // screen laid out for a smaller display (the message a tall box at the left, a few messages broken
 // into lines).
 //
-// The zoom, Set Bounds and the saved grid file plug in through the state accessors, applyBounds(),
-// redrawAllGraphs(), repaintGrid(), the grid press and overlay hooks and the zoom buttons, which are
-// placed but hidden until something shows them.
+// The zoom and Set Bounds (GrapherZoom) and the saved grid file (GrapherSavedGrid) plug in through
+// the state accessors, drawScale(), redrawAllGraphs(), repaintGrid(), the grid press, overlay and
+// save hooks and the zoom buttons, which are placed but hidden until the zoom shows them.
 class EGRectGraph : public QWidget, private GrapherHost {
     Q_OBJECT
 
@@ -66,10 +66,8 @@ public:
     GrapherModel& model() { return *model_; }
     GridScale& scale() { return model_->scale(); }
     GraphRequest& request() { return model_->request(); }
-    // After the scale's bounds, texts or pi flags changed: the scale, the grid and its labels, then
-    // every listed graph re-plotted (the box's text is kept meanwhile).
-    void applyBounds();
-    // The same without re-plotting the graphs: the scale, the grid and its labels.
+    // After the scale's bounds, texts or pi flags changed: the scale, the grid and its labels (the
+    // graphs are re-plotted by redrawAllGraphs). The zoom owns the bounds and calls it.
     void drawScale();
     void redrawAllGraphs();
     // The grid's stores, the overlay and every listed graph from its segments.
