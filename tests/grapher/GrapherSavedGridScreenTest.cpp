@@ -135,6 +135,10 @@ TEST_F(GrapherSavedGridTest, TheTypedEquationWithAnExponentAndPiComesBackWithThe
     // Typing goes on at the end.
     QTest::keyClicks(keyTarget(), "1");
     EXPECT_EQ(opened->boxText(), "y=2x^3+\\1");
+    // Undo goes back to the restored text, not to an empty box.
+    opened->undoEdit();
+    EXPECT_EQ(opened->boxText(), "y=2x^3+\\");
+    EXPECT_FALSE(opened->editStates().undo);
 }
 
 TEST_F(GrapherSavedGridTest, AnEzoFileOpensLikeAZoeFile) {
