@@ -74,7 +74,8 @@ QSize EGRectGraph::sizeHint() const {
 void EGRectGraph::buildControls(Clipboard& clipboard) {
     lblMessage_ = new QLabel(this);
     lblMessage_->setObjectName(QStringLiteral("lblMessage"));
-    lblMessage_->setFont(ArialFont(12, false));
+    // The small-display layout's narrow box takes the longest message (the zoom centre's) at 10 points.
+    lblMessage_->setFont(ArialFont(options_.twin ? 10 : 12, false));
     lblMessage_->setAlignment(options_.twin ? (Qt::AlignLeft | Qt::AlignTop) : Qt::AlignCenter);
     lblMessage_->setWordWrap(options_.twin);
     lblMessage_->setGeometry(layout_.lblMessage);
@@ -129,6 +130,8 @@ void EGRectGraph::buildControls(Clipboard& clipboard) {
     lblZoom1_->setObjectName(QStringLiteral("lblZoom1"));
     lblZoom1_->setFont(ArialFont(12, false));
     lblZoom1_->setGeometry(layout_.lblZoom1);
+    // In the small-display layout it covers the foot of the message box while zooming.
+    lblZoom1_->setAutoFillBackground(true);
     lblZoom1_->hide();
     picZoomCenterCoord_ =
         new PlotSurfaceWidget(layout_.picZoomCenterCoord.width(), layout_.picZoomCenterCoord.height(), this);
@@ -191,6 +194,14 @@ void EGRectGraph::placeBoundLabels(const BoundLabelWidths& w) {
     const int lowerYTop = layout_.lowerLabelsBottom - h;
     place(BoundYMin, w.lowerY, layout_.lowerLabelsRight - w.lowerY, lowerYTop);
     place(BoundXMin, w.lowerX, layout_.lowerLabelsRight - w.lowerX, lowerYTop - 1 - h);
+    if (layout_.upperLabelsAboveRight > 0) {
+        const int right = layout_.upperLabelsAboveRight;
+        // Clear of the box's frame above; the labels' blank foot covers the grid's top pixel row there.
+        const int top = layout_.grid.top() - h + 1;
+        place(BoundYMax, w.upperY, right - w.upperY, top);
+        place(BoundXMax, w.upperX, right - w.upperY - 12 - w.upperX, top);
+        return;
+    }
     place(BoundXMax, w.upperX, layout_.upperLabelsLeft, layout_.upperLabelsTop);
     place(BoundYMax, w.upperY, layout_.upperLabelsLeft, layout_.upperLabelsTop + h + 1);
 }

@@ -57,7 +57,9 @@ EGRectGraphLayout Twin(int gridWidth, int gridHeight, int boxWidth) {
     const int column = 130;
     const int gridLeft = 4 + column;
     const int gridTop = 56;
-    l.form = QSize(gridLeft + gridWidth + 8 + 60, gridTop + gridHeight + 20);
+    const int buttonsTop = gridTop + gridHeight + 4;
+    const int buttonHeight = 21;
+    l.form = QSize(gridLeft + gridWidth + 8 + 60, buttonsTop + buttonHeight + 4);
 
     // Left-aligned after its caption, so the box and the button fit 800 pixels.
     const int boxLeft = 92;
@@ -69,20 +71,29 @@ EGRectGraphLayout Twin(int gridWidth, int gridHeight, int boxWidth) {
     l.list = QRect(4, gridTop, column, RowsHigh);
     l.lblMouse1 = QRect(4, gridTop + RowsHigh + 4, column, 18);
     l.picMouseCoord = QRect(4, l.lblMouse1.bottom() + 1, column, 42);
-    l.lblMessage = QRect(4, l.picMouseCoord.bottom() + 4, column, 112);
-    int y = l.lblMessage.bottom() + 4;
-    for (int i = 0; i < 6; ++i) {
-        if (i == 1) y -= 22;
-        l.zoomButtons[static_cast<std::size_t>(i)] = QRect(4, y, i == 5 ? 84 : column, 21);
-        y += 22;
-    }
-    // The zoom centre's read-out stands over the grid's top right corner, right of the labels.
-    l.lblZoom1 = QRect(gridLeft + gridWidth + 8, gridTop + 60, 160, 18);
-    l.picZoomCenterCoord = QRect(gridLeft + gridWidth + 8, gridTop + 80, 160, 42);
     l.lowerLabelsRight = gridLeft - 8;
     l.upperLabelsLeft = gridLeft + gridWidth + 8;
     l.lowerLabelsBottom = gridTop + gridHeight + 16;
     l.upperLabelsTop = gridTop - 16;
+    l.upperLabelsAboveRight = l.form.width() - 8;
+
+    // The message takes the column down to the two lower bound labels (their tops are 45 pixels
+    // above their bottom). The zoom centre's read-out covers its lower part while zooming, when the
+    // message is short; the centre message before it has the whole height.
+    const int messageTop = l.picMouseCoord.bottom() + 4;
+    const int messageBottom = l.lowerLabelsBottom - 45 - 4;
+    l.lblMessage = QRect(4, messageTop, column, messageBottom - messageTop + 1);
+    l.picZoomCenterCoord = QRect(4, messageBottom - 41, column, 42);
+    l.lblZoom1 = QRect(4, l.picZoomCenterCoord.top() - 19, column, 18);
+
+    // The zoom buttons stand in one row under the grid; Zoom and Zoom In share a place.
+    const int widths[6] = {96, 96, 100, 96, 130, 100};
+    int x = gridLeft;
+    for (int i = 0; i < 6; ++i) {
+        if (i == 1) x = gridLeft;
+        l.zoomButtons[static_cast<std::size_t>(i)] = QRect(x, buttonsTop, widths[i], buttonHeight);
+        x += widths[i] + 8;
+    }
     return l;
 }
 

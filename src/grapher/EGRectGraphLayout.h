@@ -31,6 +31,9 @@ struct EGRectGraphLayout {
     // Bottom of the lower y label; top of the upper x label.
     int lowerLabelsBottom = 0;
     int upperLabelsTop = 0;
+    // The small-display layout has too narrow a margin right of the grid for a zoomed bound: its
+    // upper labels stand side by side just above the grid, the y label's right edge here.
+    int upperLabelsAboveRight = 0;  // 0: the upper labels stand right of the grid, one over the other
 
     ListGeometry listGeometry() const;
 };
