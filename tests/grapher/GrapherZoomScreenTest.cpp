@@ -186,15 +186,40 @@ TEST_F(GrapherZoomTest, SetBoundsFinishesAWaitingZoomAndEndsZoomingWhenTheCentre
     EXPECT_EQ(s->scale().XMinText, "1");
 }
 
-TEST_F(GrapherZoomTest, TheTwinShowsTheCentreMessageInShortLines) {
+TEST_F(GrapherZoomTest, TheTwinShowsTheCentreMessageInShortLinesAndItsZoomControlsOverlapNothing) {
     makeWindow(DisplayMetrics{800, 600, 15, 15});
     EGRectGraph* s = openGrid(1);
     ASSERT_TRUE(s->twin());
     click(s, "btnZoom");
     EXPECT_EQ(s->messageText(), ZoomCentreMessage(true));
-    pressGrid(s, 330, 210);
+    // The whole message fits its box.
+    const QLabel& message = s->messageLabel();
+    EXPECT_LE(message.heightForWidth(message.width()), message.height());
+
+    pressGrid(s, 297, 243);
+    click(s, "btnZoomIn");
+    tick(s);
+    ASSERT_EQ(s->scale().XMinText, "-5.1");
     EXPECT_TRUE(s->zoomCentreCoordinates().isVisible());
-    EXPECT_TRUE(button(s, "btnZoomIn").isVisible());
+
+    // Everything stands within the layout's 800 pixels and nothing covers anything else (the upper
+    // bound labels may touch the grid's top pixel row).
+    const QRect form(QPoint(0, 0), s->layoutOfScreen().form);
+    std::vector<std::pair<std::string, QRect>> shown;
+    for (int b = BoundXMin; b <= BoundYMax; ++b)
+        shown.emplace_back("bound label " + std::to_string(b), s->boundLabel(b).geometry());
+    for (const char* name : {"btnZoomIn", "btnZoomOut", "btnExitZoom", "btnUndoAllZooms", "btnSetBounds"})
+        shown.emplace_back(name, button(s, name).geometry());
+    shown.emplace_back("centre read-out",
+                       s->zoomCentreLabel().geometry().united(s->zoomCentreCoordinates().geometry()));
+    shown.emplace_back("mouse read-out", s->mouseLabel().geometry().united(s->mouseCoordinates().geometry()));
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        EXPECT_TRUE(form.contains(shown[i].second)) << shown[i].first;
+        EXPECT_LE(shown[i].second.intersected(s->gridWidget().geometry()).height(), 1) << shown[i].first;
+        for (std::size_t j = i + 1; j < shown.size(); ++j)
+            EXPECT_FALSE(shown[i].second.intersects(shown[j].second))
+                << shown[i].first << " / " << shown[j].first;
+    }
 }
 
 }  // namespace
