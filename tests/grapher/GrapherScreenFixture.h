@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "QtTestApplication.h"
 #include "grapher/EGRectGraph.h"
 #include "grapher/GrapherRegistration.h"
 #include "platform/posix/PosixFileSystem.h"
@@ -23,33 +24,11 @@
 
 namespace quorvane::testing {
 
-// The one QApplication of the grapher's widget tests, deleted when the tests are over.
-class GrapherTestApplication : public ::testing::Environment {
-public:
-    static QApplication& application() {
-        static int argc = 1;
-        static char name[] = "quorvane-grapher-test";
-        static char* argv[] = {name, nullptr};
-        if (app_ == nullptr) app_ = new QApplication(argc, argv);
-        return *app_;
-    }
-    void TearDown() override {
-        delete app_;
-        app_ = nullptr;
-    }
-
-private:
-    static inline QApplication* app_ = nullptr;
-};
-
-inline const bool grapherTestApplicationRegistered =
-    (::testing::AddGlobalTestEnvironment(new GrapherTestApplication), true);
-
 // The main window with the grapher's grid items, on a 1280 x 1024 display, with a memory clipboard,
 // scripted dialogs and a fake clock. Grapher windows are opened from the menu as a student does.
 class GrapherScreenTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { GrapherTestApplication::application(); }
+    static void SetUpTestSuite() { qtTestApplication(); }
 
     void SetUp() override { makeWindow(DisplayMetrics{1280, 1024, 15, 15}); }
 

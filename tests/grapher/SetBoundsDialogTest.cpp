@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,37 +11,20 @@
 #include <QScreen>
 #include <QTest>
 
+#include "QtTestApplication.h"
+#include "QtTestApplication.h"
+
 #include "grapher/SetBoundsDialog.h"
 
 namespace quorvane::testing {
 namespace {
-
-// The one QApplication of this test program, deleted when the tests are over.
-class SetBoundsApplication : public ::testing::Environment {
-public:
-    static void ensure() {
-        static int argc = 1;
-        static char name[] = "setbounds_test";
-        static char* argv[] = {name, nullptr};
-        if (app_ == nullptr) app_ = new QApplication(argc, argv);
-    }
-    void TearDown() override {
-        delete app_;
-        app_ = nullptr;
-    }
-
-private:
-    static inline QApplication* app_ = nullptr;
-};
-
-const bool environmentAdded = (::testing::AddGlobalTestEnvironment(new SetBoundsApplication), true);
 
 const QString Pi = QString(QChar(0x03c0));
 
 class SetBoundsDialogTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        SetBoundsApplication::ensure();
+        qtTestApplication();
         dialog = std::make_unique<frmSetBounds>(std::array<std::string, 4>{"-2\\", "2\\", "-5", "5"});
         dialog->show();
         dialog->activateWindow();
