@@ -12,7 +12,6 @@
 #include <QTest>
 
 #include "QtTestApplication.h"
-#include "QtTestApplication.h"
 
 #include "grapher/SetBoundsDialog.h"
 
