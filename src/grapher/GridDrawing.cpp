@@ -69,7 +69,9 @@ float TickSpacing(float lo, float hi, float tolerance, bool inPi) {
     if (inPi) h /= GrapherPi;
     const int k = static_cast<int>(std::floor(std::log10(static_cast<double>(h - tolerance))));
     float spacing = static_cast<float>(std::pow(10.0, k));
-    if (h <= 2.0f * spacing) spacing = static_cast<float>(5.0 * std::pow(10.0, k - 1));
+    // The same slack as for k: a range of 4 pi set with the engine's pi (3.141593) is divided by the
+    // grid's pi with a hair to spare, and must still get ticks every pi/2.
+    if (h - tolerance <= 2.0f * spacing) spacing = static_cast<float>(5.0 * std::pow(10.0, k - 1));
     if (inPi) spacing *= GrapherPi;
     return spacing;
 }

@@ -159,7 +159,9 @@ TEST(GridDrawing, TickSpacingIsOneTwoOrFiveTimesAPowerOfTen) {
     for (const Case& c :
          {Case{-10, 10, false, 1}, Case{-8, 8, false, 1}, Case{-5, 5, false, 1}, Case{-2, 2, false, 0.5f},
           Case{0, 100, false, 10}, Case{0, 30, false, 5}, Case{-1000, 1000, false, 100},
-          Case{0.2f, 0.4f, false, 0.01f}, Case{-6.2831855f, 6.2831855f, true, GrapherPi / 2}}) {
+          Case{0.2f, 0.4f, false, 0.01f}, Case{-6.2831855f, 6.2831855f, true, GrapherPi / 2},
+          // -p..3p as Set Bounds evaluates it, with the engine's pi: still every pi/2.
+          Case{-3.141593f, 3 * 3.141593f, true, GrapherPi / 2}}) {
         EXPECT_FLOAT_EQ(TickSpacing(c.lo, c.hi, (c.hi - c.lo) / 200 * 0.0001f, c.inPi), c.spacing)
             << c.lo << ".." << c.hi;
     }
