@@ -37,6 +37,11 @@ int main(int argc, char** argv) {
             wantsPicture = wantsPicture || a == "--png";
         if (wantsPicture) {
             setenv("QT_QPA_PLATFORM", "offscreen", 1);
+            // Qt's remark about a missing runtime folder means nothing to someone making a picture.
+            qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+                if (type == QtDebugMsg || type == QtInfoMsg || message.startsWith("QStandardPaths:")) return;
+                std::cerr << message.toStdString() << "\n";
+            });
             application = std::make_unique<QGuiApplication>(argc, argv);
         }
         return quorvane::RunGraphCommand(args, std::cout, std::cerr, &pictures);
