@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "ModalWatch.h"
 #include "ShellFixture.h"
 #include "shell/TitleArt.h"
 #include "shell/TitlePicture.h"
@@ -15,25 +16,6 @@
 
 namespace quorvane::testing {
 namespace {
-
-// Acts on the next modal window once it shows; a window left open fails the test after two seconds.
-void whenModalShows(std::function<void(QWidget*)> act, int tries = 300) {
-    QTimer::singleShot(10, [act, tries] {
-        QWidget* w = QApplication::activeModalWidget();
-        if (w == nullptr) {
-            if (tries > 0) whenModalShows(act, tries - 1);
-            return;
-        }
-        act(w);
-        QPointer<QWidget> left(w);
-        QTimer::singleShot(2000, [left] {
-            if (left && left->isVisible()) {
-                ADD_FAILURE() << "a dialog stayed open: " << left->windowTitle().toStdString();
-                left->close();
-            }
-        });
-    });
-}
 
 QString labelText(QWidget* screen, const char* name) {
     auto* label = screen->findChild<QLabel*>(name);

@@ -14,31 +14,14 @@
 #include <QTimer>
 #include <functional>
 
+#include "ModalWatch.h"
 #include "QtTestApplication.h"
 #include "platform/qt/QtDialogs.h"
 
 namespace quorvane {
 namespace {
 
-// Acts on the next modal window once it shows. A window the action leaves open is closed after two
-// seconds and fails the test, so no test can hang on a dialog.
-void whenModalShows(std::function<void(QWidget*)> act, int tries = 300) {
-    QTimer::singleShot(10, [act, tries] {
-        QWidget* w = QApplication::activeModalWidget();
-        if (w == nullptr) {
-            if (tries > 0) whenModalShows(act, tries - 1);
-            return;
-        }
-        act(w);
-        QPointer<QWidget> left(w);
-        QTimer::singleShot(2000, [left] {
-            if (left && left->isVisible()) {
-                ADD_FAILURE() << "a dialog stayed open: " << left->windowTitle().toStdString();
-                left->close();
-            }
-        });
-    });
-}
+using testing::whenModalShows;
 
 // Types a name into the file dialog's name box and presses its accept button, as a user would.
 // (selectFile() leaves the box alone once it has the focus.)
