@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "QtTestApplication.h"
+#include "MainWindowFixture.h"
 #include "grapher/EGRectGraph.h"
 #include "grapher/GrapherRegistration.h"
 #include "platform/posix/PosixFileSystem.h"
@@ -26,34 +26,11 @@ namespace quorvane::testing {
 
 // The main window with the grapher's grid items, on a 1280 x 1024 display, with a memory clipboard,
 // scripted dialogs and a fake clock. Grapher windows are opened from the menu as a student does.
-class GrapherScreenTest : public ::testing::Test {
+class GrapherScreenTest : public MainWindowFixture {
 protected:
-    static void SetUpTestSuite() { qtTestApplication(); }
-
-    void SetUp() override { makeWindow(DisplayMetrics{1280, 1024, 15, 15}); }
-
-    void TearDown() override {
-        mdi.reset();
-        settle();
-        ShowIdle();
+    void registerPrograms(MDI& window) override {
+        RegisterGrapher(window, GrapherServices{clipboard, dialogs, files});
     }
-
-    void makeWindow(const DisplayMetrics& display) {
-        mdi.reset();
-        mdi = std::make_unique<MDI>(ShellServices{clipboard, dialogs, files, clock}, display);
-        RegisterGrapher(*mdi, GrapherServices{clipboard, dialogs, files});
-        mdi->resize(1200, 900);
-        mdi->show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(mdi.get()));
-    }
-
-    static void settle() {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
-    QAction* item(const QString& name) const { return mdi->menuItem(name); }
 
     // Chooses grid 1, 2 or 3 in the Vivadada Derared menu.
     EGRectGraph* openGrid(int grid) {
@@ -95,12 +72,6 @@ protected:
             out.push_back(r.slot);
         return out;
     }
-
-    MemoryClipboard clipboard;
-    ScriptedDialogs dialogs;
-    PosixFileSystem files;
-    FakeClock clock;
-    std::unique_ptr<MDI> mdi;
 };
 
 }  // namespace quorvane::testing

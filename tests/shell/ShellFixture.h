@@ -11,52 +11,14 @@
 #include <memory>
 
 #include "FakeScreen.h"
-#include "QtTestApplication.h"
+#include "MainWindowFixture.h"
 #include "StartUpFiles.h"
-#include "platform/posix/PosixFileSystem.h"
-#include "platform/testing/FakeClock.h"
-#include "platform/testing/MemoryClipboard.h"
-#include "platform/testing/ScriptedDialogs.h"
-#include "shell/BusyPointer.h"
-#include "shell/MDI.h"
 
 namespace quorvane::testing {
 
-// A shown, active main window on a 1280 x 1024 display at 15 twips per pixel, with a memory
-// clipboard, scripted dialogs, a fake clock and the real file layer; the program's folder is a
-// temporary folder.
-class ShellFixture : public ::testing::Test {
+// The main window as a test drives it, with a temporary folder as the program's folder.
+class ShellFixture : public MainWindowFixture {
 protected:
-    static void SetUpTestSuite() { qtTestApplication(); }
-
-    void SetUp() override { makeWindow(DisplayMetrics{1280, 1024, 15, 15}); }
-
-    void TearDown() override {
-        mdi.reset();
-        settle();
-        ShowIdle();
-    }
-
-    void makeWindow(const DisplayMetrics& display) {
-        mdi.reset();
-        mdi = std::make_unique<MDI>(ShellServices{clipboard, dialogs, files, clock}, display);
-        mdi->resize(1200, 900);
-        mdi->show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(mdi.get()));
-    }
-
-    // Lets closed windows go and queued work run.
-    static void settle() {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
-    QAction* item(const QString& name) const {
-        QAction* a = mdi->menuItem(name);
-        EXPECT_NE(a, nullptr) << name.toStdString();
-        return a;
-    }
     bool checked(const QString& name) const { return item(name)->isChecked(); }
     bool enabled(const QString& name) const { return item(name)->isEnabled(); }
     bool visible(const QString& name) const { return item(name)->isVisible(); }
@@ -94,13 +56,8 @@ protected:
         return nullptr;
     }
 
-    MemoryClipboard clipboard;
-    ScriptedDialogs dialogs;
-    PosixFileSystem files;
-    FakeClock clock;
     TempFolder folder;
     StartUpFiles startUpFiles;
-    std::unique_ptr<MDI> mdi;
 };
 
 }  // namespace quorvane::testing
