@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config git
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-multimedia-dev libgl-dev
-  libmuparser-dev libsodium-dev
+  libmuparser-dev libsodium-dev libcli11-dev nlohmann-json3-dev ccache
   clang libclang-rt-14-dev
   xvfb xauth fonts-liberation2 fonts-dejavu-core
 )
