@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "cli/NullPlotSurface.h"
+#include "platform/NullPlotSurface.h"
 #include "engine/Expression.h"
 #include "engine/GraphEngine.h"
 #include "grapher/GridScale.h"

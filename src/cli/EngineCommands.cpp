@@ -8,7 +8,7 @@
 #include <optional>
 #include <ostream>
 
-#include "cli/NullPlotSurface.h"
+#include "platform/NullPlotSurface.h"
 #include "cli/PictureGrid.h"
 #include "cli/PictureOutput.h"
 #include "cli/SegmentRecordingSurface.h"

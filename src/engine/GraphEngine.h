@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,12 @@ class PlotSurface;
 class MessageLine;
 class ToneGenerator;
 class Clock;
+
+// One segment the grapher drew, in pixels; a point when both ends are the same.
+struct LoggedSegment {
+    std::int16_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    bool operator==(const LoggedSegment&) const = default;
+};
 
 // What the engine may use beyond the request: the games' tones and pauses. Without them hits are
 // silent and pauses are skipped.
@@ -39,6 +46,10 @@ public:
     // Operation 0 initialises, 10 checks EquationText, 6 graphs the last checked equation.
     void RunGraphRequest(GraphRequest& request, PlotSurface& surface, MessageLine& messageLabel,
                          MessageLine& scoreLabel);
+
+    // While set, every segment the grapher draws is appended here as well, however many there are;
+    // the request's point log keeps only what fits in its span.
+    void setSegmentLog(std::vector<LoggedSegment>* log) { segmentLog_ = log; }
 
     // The normal form of the last accepted check, with its two closing blanks.
     const std::string& normalisedEquation() const { return normalised_; }
@@ -75,6 +86,7 @@ private:
     bool evaluate(float t, float& value);
 
     EngineServices services_;
+    std::vector<LoggedSegment>* segmentLog_ = nullptr;
     Expression expression_;
     Expression::Registers registers_{};  // QA..QH
     std::string normalised_;

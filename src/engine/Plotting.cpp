@@ -291,6 +291,9 @@ void GraphEngine::DrawSegment(Context& cx, const PlotFrame& f, PlotPoint from, P
         if (r.Mode == 2) {
             // The grapher draws in the surface's pen colour and logs the segment for redrawing.
             drawPixels(cx, px);
+            if (segmentLog_)
+                segmentLog_->push_back({static_cast<std::int16_t>(px.x1), static_cast<std::int16_t>(px.y1),
+                                        static_cast<std::int16_t>(px.x2), static_cast<std::int16_t>(px.y2)});
             if (r.LogStart >= 0 && r.LogStart + 4 < r.LogLimit &&
                 r.LogStart + 4 < GraphRequest::PointLogSize) {
                 r.PointLog[r.LogStart + 1] = static_cast<std::int16_t>(px.x1);
