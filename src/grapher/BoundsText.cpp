@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "grapher/GridScale.h"
-#include "grapher/NumberFormat.h"
+#include "platform/NumberFormat.h"
 
 namespace quorvane {
 

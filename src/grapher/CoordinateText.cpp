@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "grapher/NumberFormat.h"
+#include "platform/NumberFormat.h"
 
 namespace quorvane {
 

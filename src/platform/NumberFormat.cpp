@@ -1,4 +1,4 @@
-#include "grapher/NumberFormat.h"
+#include "platform/NumberFormat.h"
 
 #include <algorithm>
 #include <cmath>

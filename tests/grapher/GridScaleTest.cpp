@@ -7,7 +7,7 @@
 
 #include "engine/WorldToPixel.h"
 #include "grapher/GridScale.h"
-#include "grapher/NumberFormat.h"
+#include "platform/NumberFormat.h"
 
 namespace quorvane {
 namespace {
