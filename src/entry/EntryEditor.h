@@ -12,7 +12,6 @@
 
 namespace quorvane {
 
-// The Edit menu items the box answers, in menu order.
 // The editing operations of one equation box: keys, mouse, selection and clipboard. Works on the
 // screen's EquationEntry and draws through its EntryPainter; messages go to the screen's message line.
 class EntryEditor {

@@ -56,11 +56,11 @@ bool EquationBox::Undo() {
     return true;
 }
 
-std::optional<EditMenuState> EquationBox::EditMenuRefresh() const {
+std::optional<EditMenuStates> EquationBox::EditMenuRefresh() const {
     if (!enabled_) return std::nullopt;
-    EditMenuState state;
+    EditMenuStates state;
     state.undo = EntryUndoHistory::CanUndo(entry_);
-    state.cut = state.copy = state.del = entry_.selectionActive;
+    state.cut = state.copy = state.remove = entry_.selectionActive;
     state.paste = !clipboard_.text().empty();
     return state;
 }

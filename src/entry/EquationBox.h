@@ -8,19 +8,9 @@
 #include "entry/EntryPainter.h"
 #include "entry/EntryUndoHistory.h"
 #include "entry/EquationEntry.h"
+#include "platform/EditMenuStates.h"
 
 namespace quorvane {
-
-// Which Edit menu items a screen with a box enables.
-struct EditMenuState {
-    bool undo = false;
-    bool cut = false;
-    bool copy = false;
-    bool paste = false;
-    bool del = false;
-
-    bool operator==(const EditMenuState&) const = default;
-};
 
 // One equation box as its owning screen keeps it: the record, its drawing, its editing, and the
 // undo history, with the screen's side of each event (snapshots after keys and edits, undo, the
@@ -47,7 +37,7 @@ public:
     // Steps back one snapshot and repaints; false when there is nothing to undo or the box is off.
     bool Undo();
     // nullopt while the box is disabled: the menu keeps its states.
-    std::optional<EditMenuState> EditMenuRefresh() const;
+    std::optional<EditMenuStates> EditMenuRefresh() const;
 
     // One tick of the blink timer.
     void Tick();

@@ -25,8 +25,6 @@ struct EquationEntry {
     int leftMargin = 4;
     int textTop = 0;
     std::string text;
-    // A copy of text the grapher keeps while it redraws every graph after a zoom.
-    std::string spareText;
     std::string snapshotText;
     bool snapshotSelection = false;
     int undoCount = 0;

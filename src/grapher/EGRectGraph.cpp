@@ -11,7 +11,7 @@
 #include "entry/QtEntryKeys.h"
 #include "platform/qt/FontMapping.h"
 #include "platform/qt/PlotSurfaceWidget.h"
-#include "shell/BusyPointer.h"
+#include "platform/BusyPointer.h"
 
 namespace quorvane {
 
@@ -32,8 +32,8 @@ QFont ArialFont(int points, bool bold) {
 
 }  // namespace
 
-EGRectGraph::EGRectGraph(Clipboard& clipboard, Options options, QWidget* parent)
-    : QWidget(parent), options_(options) {
+EGRectGraph::EGRectGraph(Clipboard& clipboard, BusyPointer& busy, Options options, QWidget* parent)
+    : QWidget(parent), busy_(busy), options_(options) {
     setObjectName(QStringLiteral("EGRectGraph"));
     setWindowTitle(QStringLiteral("Vivadada Derared"));
     setAutoFillBackground(true);
@@ -217,7 +217,7 @@ QPushButton* EGRectGraph::zoomButton(const QString& name) const {
 // ---------------------------------------------------------------- graphing and the grid
 
 void EGRectGraph::graphEquation() {
-    model_->GraphEquation();
+    model_->GraphEquation(boxText());
 }
 
 void EGRectGraph::drawScale() {
@@ -229,7 +229,7 @@ void EGRectGraph::redrawAllGraphs() {
 }
 
 void EGRectGraph::repaintGrid() {
-    BusyScope busy;
+    BusyScope busy(busy_);
     model_->RepaintGrid();
 }
 
@@ -341,14 +341,6 @@ void EGRectGraph::setGraphEnabled(bool enabled) {
     btnOK_->setEnabled(enabled);
 }
 
-void EGRectGraph::showBusy() {
-    ShowBusy();
-}
-
-void EGRectGraph::showIdle() {
-    ShowIdle();
-}
-
 void EGRectGraph::updateGraphButton() {
     setGraphEnabled(!boxText().empty());
 }
@@ -363,19 +355,13 @@ std::string EGRectGraph::messageText() const {
 
 // ---------------------------------------------------------------- Edit, Save, Show and Hide
 
-GrapherEditStates EGRectGraph::editStates() {
-    GrapherEditStates s;
+EditMenuStates EGRectGraph::editStates() {
+    EditMenuStates s;
     if (model_->listSelecting()) {
         s.cut = s.copy = s.remove = true;
         return s;
     }
-    if (const std::optional<EditMenuState> box = box_->box().EditMenuRefresh()) {
-        s.undo = box->undo;
-        s.cut = box->cut;
-        s.copy = box->copy;
-        s.paste = box->paste;
-        s.remove = box->del;
-    }
+    if (const std::optional<EditMenuStates> box = box_->box().EditMenuRefresh()) return *box;
     return s;
 }
 

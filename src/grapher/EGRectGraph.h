@@ -11,6 +11,7 @@
 #include "grapher/GrapherHost.h"
 #include "grapher/GrapherModel.h"
 #include "grapher/SpanningSurface.h"
+#include "platform/EditMenuStates.h"
 #include "platform/qt/LabelMessageLine.h"
 
 namespace quorvane {
@@ -18,15 +19,6 @@ namespace quorvane {
 class Clipboard;
 class EquationBoxWidget;
 class PlotSurfaceWidget;
-
-// The Edit menu items the screen can take at the moment the menu opens.
-struct GrapherEditStates {
-    bool undo = false;
-    bool cut = false;
-    bool copy = false;
-    bool paste = false;
-    bool remove = false;
-};
 
 // The Vivadada Derared screen: an equation box, " Graph Equation", the grid with up to ten graphs
 // in their colours, the list of their equations beside it, and the mouse read-out. Each window owns
@@ -47,13 +39,13 @@ public:
         bool listShown = true;  // equations are shown beside the grid at start
     };
 
-    EGRectGraph(Clipboard& clipboard, Options options, QWidget* parent = nullptr);
+    EGRectGraph(Clipboard& clipboard, BusyPointer& busy, Options options, QWidget* parent = nullptr);
     ~EGRectGraph() override;
 
     QSize sizeHint() const override;
 
     // --- What the main window's Edit, Save and Show/Hide items do here
-    GrapherEditStates editStates();
+    EditMenuStates editStates();
     void undoEdit();
     // 0 Cut, 1 Copy, 2 Paste, 3 Delete.
     void editItem(int index);
@@ -84,6 +76,8 @@ public:
     // at its end; it is the first undo snapshot.
     void restoreBoxText(const std::string& text);
     std::string boxText() const override;
+    // The hourglass of the window's long steps (a general graph, a repaint, a redraw after a zoom).
+    BusyPointer& busyPointer() override { return busy_; }
     void hideMouseCoordinates();
     // The mouse read-out for this grid pixel, worked out afresh (a press where the mouse has not moved).
     void showMouseCoordinatesAt(QPoint pixel);
@@ -125,8 +119,6 @@ private:
     void showBoxPointer() override;
     void focusBox() override;
     void setGraphEnabled(bool enabled) override;
-    void showBusy() override;
-    void showIdle() override;
 
     void buildControls(Clipboard& clipboard);
     void placeBoundLabels(const BoundLabelWidths& widths);
@@ -136,6 +128,7 @@ private:
     void gridMouseMoved(QPoint p, Qt::MouseButtons buttons);
     void dragOverList(QPoint inScreen);
 
+    BusyPointer& busy_;
     Options options_;
     EGRectGraphLayout layout_;
     QLabel* lblEquation_ = nullptr;

@@ -11,8 +11,7 @@ ScreenCommands* MakeGrapherCommands(EGRectGraph& screen) {
 GrapherCommands::GrapherCommands(EGRectGraph& screen) : QObject(&screen), screen_(screen) {}
 
 EditMenuStates GrapherCommands::editMenuStates() {
-    const GrapherEditStates s = screen_.editStates();
-    return EditMenuStates{s.undo, s.cut, s.copy, s.paste, s.remove};
+    return screen_.editStates();
 }
 
 void GrapherCommands::undo() {

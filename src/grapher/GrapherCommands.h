@@ -2,7 +2,7 @@
 
 #include <QObject>
 
-#include "shell/ScreenCommands.h"
+#include "ui/ScreenCommands.h"
 
 namespace quorvane {
 

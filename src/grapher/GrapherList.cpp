@@ -1,5 +1,6 @@
 // The list beside the grid: drawing rows, selecting them and erasing their graphs.
 #include "grapher/GrapherModel.h"
+#include "platform/BusyPointer.h"
 
 namespace quorvane {
 
@@ -87,7 +88,7 @@ void GrapherModel::ListCut() {
 
 void GrapherModel::EraseSelected() {
     if (!list_.anySelected()) return;
-    host_.showBusy();
+    host_.busyPointer().showBusy();
     for (int r : list_.selectedRows()) {
         const int slot = list_.row(r).slot;
         slots_.free(slot);
@@ -104,7 +105,7 @@ void GrapherModel::EraseSelected() {
         DrawRow(i, RowState::Plain);
 
     RepaintGrid();
-    host_.showIdle();
+    host_.busyPointer().showIdle();
     listSelecting_ = false;
     host_.focusBox();
     host_.showBoxPointer();

@@ -2,6 +2,7 @@
 
 #include "engine/GraphEngine.h"
 #include "grapher/GrapherMessages.h"
+#include "platform/BusyPointer.h"
 
 namespace quorvane {
 
@@ -59,13 +60,12 @@ void GrapherModel::Graph(int slot, const std::string& equation) {
     slots_.setLogEnd(slot, request_.LogEnd);
 }
 
-void GrapherModel::GraphEquation() {
+void GrapherModel::GraphEquation(const std::string& equation) {
     host_.focusBox();
     LeaveListSelection();
     message_.setText("");
     host_.clearBoxSelection();
 
-    const std::string equation = host_.boxText();
     request_.EquationText = equation;
     request_.Operation = 10;
     engine_->RunGraphRequest(request_, grid_, message_, message_);
@@ -76,12 +76,12 @@ void GrapherModel::GraphEquation() {
     }
 
     const bool general = request_.IsGeneral != 0;
-    if (general) host_.showBusy();
+    if (general) host_.busyPointer().showBusy();
     const int slot = slots_.lowestFree();
     GraphSlots::prepareRequest(request_, slot);
     request_.Operation = 6;
     engine_->RunGraphRequest(request_, grid_, message_, message_);
-    if (general) host_.showIdle();
+    if (general) host_.busyPointer().showIdle();
 
     lastMessage_ = MessageCodeForOutcome(request_.Outcome);
     ShowMessage(lastMessage_);

@@ -47,8 +47,8 @@ public:
     // Operation 0 of the engine (Load runs it; a window rebuilt from saved work runs it again).
     void StartEngine();
 
-    // " Graph Equation" or Enter.
-    void GraphEquation();
+    // " Graph Equation" or Enter, with the box's text in entry form.
+    void GraphEquation(const std::string& equation);
 
     // --- The list
     // A mouse press at y in the list area.

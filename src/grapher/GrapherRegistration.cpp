@@ -1,7 +1,5 @@
 #include "grapher/GrapherRegistration.h"
 
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPointer>
 #include <memory>
 
@@ -10,76 +8,77 @@
 #include "grapher/GrapherSavedGrid.h"
 #include "grapher/GrapherZoom.h"
 #include "grapher/SavedGridFile.h"
-#include "shell/MDI.h"
+#include "ui/ScreenHost.h"
+#include "ui/SessionSettings.h"
 
 namespace quorvane {
 
 namespace {
+
+constexpr MenuItemId GridItems[] = {MenuItemId::EGGrid0, MenuItemId::EGGrid1, MenuItemId::EGGrid2};
 
 struct OpenedGrapher {
     EGRectGraph* screen = nullptr;
     GrapherSavedGrid* savedGrid = nullptr;
 };
 
-OpenedGrapher MakeGrapherScreen(MDI& mdi, const GrapherServices& services, int gridNumber) {
-    SessionSettings& settings = mdi.settings();
+OpenedGrapher MakeGrapherScreen(ScreenHost& host, const GrapherServices& services, int gridNumber) {
+    SessionSettings& settings = host.settings();
     EGRectGraph::Options options;
     options.gridNumber = gridNumber;
     options.twin = settings.smallDisplay();
     options.listShown = settings.showEquations;
-    auto* screen = new EGRectGraph(services.clipboard, options);
+    auto* screen = new EGRectGraph(services.clipboard, host.busyPointer(), options);
     auto* zoom = new GrapherZoom(*screen, settings.display().twipsPerPixelY);
     auto* savedGrid =
         new GrapherSavedGrid(*screen, *zoom, services.dialogs, services.files, settings.savedWorkPath);
     return {screen, savedGrid};
 }
 
-void AddGrapherScreen(MDI& mdi, EGRectGraph* screen) {
-    SessionSettings& settings = mdi.settings();
+void AddGrapherScreen(ScreenHost& host, EGRectGraph* screen) {
+    SessionSettings& settings = host.settings();
     ScreenRole role;
     role.program = Program::Grapher;
-    role.menuItem = mdi.menuItem(QStringLiteral("mnuEGGrid(%1)").arg(screen->model().gridNumber() - 1));
+    role.menuItem = GridItems[screen->model().gridNumber() - 1];
     role.commands = MakeGrapherCommands(*screen);
     role.maximised = screen->twin();
-
     // Each time the window becomes the active one, its list follows the Show/Hide choice.
     QPointer<EGRectGraph> watched(screen);
-    QObject::connect(mdi.workspace(), &QMdiArea::subWindowActivated, screen,
-                     [watched, &settings](QMdiSubWindow* window) {
-                         if (!watched || !window || window->widget() != watched) return;
-                         // The twin fills the main window again if it was made smaller.
-                         if (watched->twin() && !window->isMaximized()) window->showMaximized();
-                         watched->activated(settings.showEquations);
-                     });
-    mdi.addScreen(screen, role);
+    role.activated = [watched, &settings] {
+        if (!watched) return;
+        // The twin fills the main window again if it was made smaller.
+        QWidget* window = watched->parentWidget();
+        if (watched->twin() && window && !window->isMaximized()) window->showMaximized();
+        watched->activated(settings.showEquations);
+    };
+    host.addScreen(screen, role);
     screen->focusEquationBox();
 }
 
 }  // namespace
 
-EGRectGraph* OpenGrapherScreen(MDI& mdi, const GrapherServices& services, int gridNumber) {
-    const OpenedGrapher opened = MakeGrapherScreen(mdi, services, gridNumber);
-    AddGrapherScreen(mdi, opened.screen);
+EGRectGraph* OpenGrapherScreen(ScreenHost& host, const GrapherServices& services, int gridNumber) {
+    const OpenedGrapher opened = MakeGrapherScreen(host, services, gridNumber);
+    AddGrapherScreen(host, opened.screen);
     return opened.screen;
 }
 
-EGRectGraph* OpenSavedGrapherScreen(MDI& mdi, const GrapherServices& services,
+EGRectGraph* OpenSavedGrapherScreen(ScreenHost& host, const GrapherServices& services,
                                     const SavedGridRecord& record) {
-    mdi.settings().gridNumber = record.gridNumber;
-    const OpenedGrapher opened = MakeGrapherScreen(mdi, services, record.gridNumber);
+    const OpenedGrapher opened = MakeGrapherScreen(host, services, record.gridNumber);
     // Shown first, so the rebuilt grid is drawn in a window the student can see.
-    AddGrapherScreen(mdi, opened.screen);
+    AddGrapherScreen(host, opened.screen);
     opened.savedGrid->restore(record);
     return opened.screen;
 }
 
-void RegisterGrapher(MDI& mdi, const GrapherServices& services) {
-    MDI* main = &mdi;
+void RegisterGrapher(ScreenHost& host, const GrapherServices& services) {
+    ScreenHost* main = &host;
     const GrapherServices shared = services;
-    for (int i = 0; i < 3; ++i) {
-        mdi.setItemOpener(QStringLiteral("mnuEGGrid(%1)").arg(i),
-                          [main, shared] { OpenGrapherScreen(*main, shared, main->settings().gridNumber); });
-    }
+    for (MenuItemId item : GridItems)
+        host.setItemOpener(item, [main, shared](const MenuChoice& choice) {
+            OpenGrapherScreen(*main, shared, choice.number);
+        });
 
     // The record the check reads is the one the new window copies.
     auto chosen = std::make_shared<SavedGridRecord>();
@@ -95,10 +94,8 @@ void RegisterGrapher(MDI& mdi, const GrapherServices& services) {
         }
         return SavedWorkCheck::Cancelled;
     };
-    kind.open = [main, shared, chosen](const std::string&) {
-        OpenSavedGrapherScreen(*main, shared, *chosen);
-    };
-    mdi.setSavedWorkKind(Program::Grapher, std::move(kind));
+    kind.open = [main, shared, chosen](const std::string&) { OpenSavedGrapherScreen(*main, shared, *chosen); };
+    host.setSavedWorkKind(Program::Grapher, std::move(kind));
 }
 
 }  // namespace quorvane

@@ -6,7 +6,7 @@
 #include "grapher/GrapherZoom.h"
 #include "grapher/SavedGridFile.h"
 #include "grapher/SavedGridRows.h"
-#include "shell/BusyPointer.h"
+#include "platform/BusyPointer.h"
 
 namespace quorvane {
 
@@ -23,7 +23,7 @@ GrapherSavedGrid::GrapherSavedGrid(EGRectGraph& screen, GrapherZoom& zoom, Dialo
 }
 
 void GrapherSavedGrid::restore(const SavedGridRecord& record) {
-    BusyScope busy;
+    BusyScope busy(screen_.busyPointer());
     record_ = record;
     zoom_.loadFrom(record);
     GrapherModel& model = screen_.model();
@@ -44,7 +44,7 @@ void GrapherSavedGrid::save() {
     SavedGridRecord filled = record_;
     FileStatus written;
     {
-        BusyScope busy;
+        BusyScope busy(screen_.busyPointer());
         GrapherModel& model = screen_.model();
         FillSavedGrid(filled, model.gridNumber(), model.lastMessage(), model.list(), screen_.boxText(),
                       zoom_.zoom());

@@ -9,7 +9,7 @@
 #include "grapher/ZoomGridLink.h"
 #include "grapher/ZoomMarker.h"
 #include "platform/qt/PlotSurfaceWidget.h"
-#include "shell/BusyPointer.h"
+#include "platform/BusyPointer.h"
 
 namespace quorvane {
 
@@ -173,9 +173,9 @@ void GrapherZoom::focusEquationBox() {
 
 void GrapherZoom::setBusy(bool busy) {
     if (busy)
-        ShowBusy();
+        screen_.busyPointer().showBusy();
     else
-        ShowIdle();
+        screen_.busyPointer().showIdle();
 }
 
 void GrapherZoom::zoomControlsChanged() {

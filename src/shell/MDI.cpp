@@ -11,13 +11,13 @@
 
 #include "platform/Clock.h"
 #include "records/RecordsAccess.h"
-#include "shell/BusyPointer.h"
-#include "shell/HourglassPointer.h"
+#include "platform/qt/HourglassPointer.h"
+#include "platform/qt/HourglassPointer.h"
 #include "shell/MenuTables.h"
-#include "shell/ScreenCommands.h"
+#include "ui/ScreenCommands.h"
 #include "shell/ScreenPlacement.h"
 #include "shell/ScreenWindow.h"
-#include "shell/SeededRandom.h"
+#include "ui/SeededRandom.h"
 #include "shell/TitleScreen.h"
 #include "shell/frmAbout.h"
 #include "shell/frmHello.h"
@@ -28,17 +28,44 @@ namespace {
 
 struct ProgramNames {
     Program program;
-    const char* item;        // its Programs menu item
-    const char* menu;        // its own menu
-    const char* howToWrite;  // its "How to Write Equations" item; null for Teacher Options
+    MenuItemId item;                          // its Programs menu item
+    const char* menu;                         // its own menu
+    std::optional<MenuItemId> howToWrite;     // its "How to Write Equations" item; none for Teacher Options
 };
 
-constexpr ProgramNames kPrograms[] = {
-    {Program::Grapher, "mnuPEG", "mnuEGMenu", "mnuEGHowtoWrite"},
-    {Program::Practice, "mnuPLQ", "mnuLQMenu", "mnuLQHowtoWrite"},
-    {Program::Zoglets, "mnuPZO", "mnuZOMenu", "mnuZOHowtoWrite"},
-    {Program::Tracker, "mnuPTR", "mnuTRMenu", "mnuTRHowtoWrite"},
-    {Program::TeacherOptions, "mnuPTO", "mnuTOMenu", nullptr},
+const ProgramNames kPrograms[] = {
+    {Program::Grapher, MenuItemId::PEG, "mnuEGMenu", MenuItemId::EGHowtoWrite},
+    {Program::Practice, MenuItemId::PLQ, "mnuLQMenu", MenuItemId::LQHowtoWrite},
+    {Program::Zoglets, MenuItemId::PZO, "mnuZOMenu", MenuItemId::ZOHowtoWrite},
+    {Program::Tracker, MenuItemId::PTR, "mnuTRMenu", MenuItemId::TRHowtoWrite},
+    {Program::TeacherOptions, MenuItemId::PTO, "mnuTOMenu", std::nullopt},
+};
+
+// Items that open what another item opens, and the item whose opener they run.
+struct SharedOpener {
+    MenuItemId item;
+    MenuItemId opener;
+};
+
+const SharedOpener kSharedOpeners[] = {
+    {MenuItemId::ZONoviceRecsYour, MenuItemId::ZONoviceRecs},
+    {MenuItemId::ZOExpertRecsYour, MenuItemId::ZOExpertRecs},
+    {MenuItemId::TRNoviceRecsYour, MenuItemId::TRNoviceRecs},
+    {MenuItemId::TRExpertRecsYour, MenuItemId::TRExpertRecs},
+};
+
+// Items that run their own opener: the screens of the program menus.
+const MenuItemId kOpeningItems[] = {
+    MenuItemId::EGHowtoWrite, MenuItemId::EGInstruct, MenuItemId::EGGrid0, MenuItemId::EGGrid1,
+    MenuItemId::EGGrid2, MenuItemId::LQHowtoWrite, MenuItemId::LQSeeInstructions, MenuItemId::LQPractice0,
+    MenuItemId::LQPractice1, MenuItemId::LQPractice2, MenuItemId::LQPractice3, MenuItemId::LQPractice4,
+    MenuItemId::LQMixedGraphs, MenuItemId::ZOHowtoWrite, MenuItemId::ZONoviceRules,
+    MenuItemId::ZONoviceStart, MenuItemId::ZONoviceRecs, MenuItemId::ZONoviceRecsOthers,
+    MenuItemId::ZOExpertRules, MenuItemId::ZOExpertStart, MenuItemId::ZOExpertRecs,
+    MenuItemId::ZOExpertRecsOthers, MenuItemId::TRHowtoWrite, MenuItemId::TRSeeInstructions,
+    MenuItemId::TRPractice, MenuItemId::TRNoviceStart, MenuItemId::TRNoviceRecs,
+    MenuItemId::TRNoviceRecsOthers, MenuItemId::TRExpertStart, MenuItemId::TRExpertRecs,
+    MenuItemId::TRExpertRecsOthers,
 };
 
 const ProgramNames* namesOf(Program program) {
@@ -47,16 +74,13 @@ const ProgramNames* namesOf(Program program) {
     return nullptr;
 }
 
-// An item shows a check mark only while it is checked; unchecked items show no empty box either.
 void check(QAction* item, bool on) {
-    if (!item) return;
-    if (on) {
-        item->setCheckable(true);
-        item->setChecked(true);
-    } else {
-        item->setChecked(false);
-        item->setCheckable(false);
-    }
+    MenuRouter::check(item, on);
+}
+
+// A window title as a menu item shows it: an "&" in it is text, not an access key.
+QString menuText(QString title) {
+    return title.replace(QLatin1Char('&'), QStringLiteral("&&"));
 }
 
 std::string screenKind(const QMdiSubWindow* window) {
@@ -82,8 +106,14 @@ MDI::MDI(ShellServices services, const DisplayMetrics& display, QWidget* parent)
     buildMenus();
     connectItems();
     connect(workspace_, &QMdiArea::subWindowActivated, this, &MDI::onSubWindowActivated);
-    // Shortcut keys of the File and Edit items must see the states the menus would show when opened.
-    qApp->installEventFilter(this);
+    // Shortcut keys of the File and Edit items must see the states the menus would show when opened:
+    // the widget with the keyboard focus in this window is watched for them, and no other.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        if (old) old->removeEventFilter(this);
+        if (now && now->window() == this) now->installEventFilter(this);
+    });
+    if (QWidget* focus = QApplication::focusWidget(); focus && focus->window() == this)
+        focus->installEventFilter(this);
 
     setSoundItems(!settings_.soundOn, false);
     // A new sequence of boards and targets every run.
@@ -92,7 +122,8 @@ MDI::MDI(ShellServices services, const DisplayMetrics& display, QWidget* parent)
 }
 
 MDI::~MDI() {
-    qApp->removeEventFilter(this);
+    QObject::disconnect(qApp, nullptr, this, nullptr);
+    if (QWidget* focus = QApplication::focusWidget()) focus->removeEventFilter(this);
     // The child windows go with the workspace after this destructor has run; their signals must not
     // reach it any more.
     QObject::disconnect(workspace_, nullptr, this, nullptr);
@@ -104,16 +135,15 @@ MDI::~MDI() {
 }
 
 bool MDI::start(const StartUpCommand& command) {
-    BusyScope busy;
+    BusyScope busy(hourglass_);
     ScreenRole role;
     role.closesWhenAnotherActivates = true;
     role.maximised = settings_.smallDisplay();
     auto* hello = new frmHello(settings_);
     addScreen(hello, role);
 
-    HourglassPointer hourglass;
-    RecordsAccess access(services_.files, services_.clock, services_.dialogs, hourglass);
-    if (!hello->loadRecords(access, hourglass, command, settings_.records)) return false;
+    RecordsAccess access(services_.files, services_.clock, services_.dialogs, hourglass_);
+    if (!hello->loadRecords(access, hourglass_, command, settings_.records)) return false;
     applyRecordsContext();
     return true;
 }
@@ -135,152 +165,86 @@ void MDI::applyRecordsContext() {
 // ---------------------------------------------------------------- menus
 
 void MDI::buildMenus() {
-    for (const MenuRow& row : mainMenuTables()) {
-        QMenu* m = menuBar()->addMenu(QString::fromStdString(row.caption));
-        m->setObjectName(QString::fromStdString(row.name));
-        m->menuAction()->setVisible(row.visible);
-        m->menuAction()->setEnabled(row.enabled);
-        menus_.insert(m->objectName(), m);
-        for (const MenuItemRow& itemRow : row.items) {
-            if (itemRow.isSeparator()) {
-                m->addSeparator();
-                continue;
-            }
-            QAction* a = m->addAction(QString::fromStdString(itemRow.caption));
-            a->setObjectName(QString::fromStdString(itemRow.name));
-            if (!itemRow.shortcut.empty())
-                a->setShortcut(
-                    QKeySequence(QString::fromStdString(itemRow.shortcut), QKeySequence::PortableText));
-            check(a, itemRow.checked);
-            a->setEnabled(itemRow.enabled);
-            a->setVisible(itemRow.visible);
-            items_.insert(a->objectName(), a);
-        }
-    }
-    connect(menus_.value(QStringLiteral("mnuFile")), &QMenu::aboutToShow, this, &MDI::refreshFileMenu);
-    connect(menus_.value(QStringLiteral("mnuEdit")), &QMenu::aboutToShow, this, &MDI::refreshEditMenu);
-    connect(menus_.value(QStringLiteral("mnuWindowMenu")), &QMenu::aboutToShow, this, &MDI::fillWindowMenu);
-}
+    menus_ = std::make_unique<MenuRouter>(*menuBar(), *this);
+    connect(menu(QStringLiteral("mnuFile")), &QMenu::aboutToShow, this, &MDI::refreshFileMenu);
+    connect(menu(QStringLiteral("mnuEdit")), &QMenu::aboutToShow, this, &MDI::refreshEditMenu);
+    connect(menu(QStringLiteral("mnuWindowMenu")), &QMenu::aboutToShow, this, &MDI::fillWindowMenu);
+    // After a menu closes, keys go to the active screen again, however the menu was left.
+    for (QMenu* m : menuBar()->findChildren<QMenu*>())
+        connect(m, &QMenu::aboutToHide, this, [this] {
+            QTimer::singleShot(0, this, [this] {
+                if (!active_ || !active_->widget() || QApplication::activePopupWidget()) return;
+                if (menuBar()->hasFocus() || !QApplication::focusWidget()) {
+                    QWidget* screen = active_->widget();
+                    QWidget* focus = screen->focusWidget();
+                    (focus ? focus : screen)->setFocus(Qt::OtherFocusReason);
+                }
+            });
+        });
 
-void MDI::onItem(QAction* item, const std::function<void()>& action) {
-    if (!item) return;
-    connect(item, &QAction::triggered, this, [item, action] {
-        // Qt unchecks a checked item when it is chosen; here the commands alone set the checks.
-        if (item->isCheckable()) check(item, true);
-        action();
-    });
+    SavedWorkOpener::Window window;
+    window.switchProgram = [this](Program program) { SwitchProgram(program); };
+    window.opened = [this] {
+        menuItem(QStringLiteral("mnuWindowMenu"))->setVisible(true);
+        updateWindowBookkeeping();
+    };
+    savedWork_ = std::make_unique<SavedWorkOpener>(services_.dialogs, settings_, hourglass_, window);
 }
 
 void MDI::connectItems() {
-    auto on = [this](const char* name, std::function<void()> action) { onItem(menuItem(name), action); };
-    auto opens = [this](const char* name, const char* opener, std::function<void()> handOver = {}) {
-        const QString openerName = QString::fromLatin1(opener);
-        onItem(menuItem(name), [this, openerName, handOver] {
-            if (handOver) handOver();
-            runOpener(openerName);
-        });
-    };
+    MenuRouter& m = *menus_;
+    m.onChosen(MenuItemId::FileOpen, [this] { openSavedWork(); });
+    m.onChosen(MenuItemId::FileSave, [this] { routeSave(); });
+    m.onChosen(MenuItemId::FileClose, [this] { closeActiveScreen(); });
+    m.onChosen(MenuItemId::FileExit, [this] { exitProgram(); });
 
-    on("mnuFileOpen", [this] { openSavedWork(); });
-    on("mnuFileSave", [this] { routeSave(); });
-    on("mnuFileClose", [this] { closeActiveScreen(); });
-    on("mnuFileExit", [this] { exitProgram(); });
-
-    on("mnuEditUndo", [this] { routeUndo(); });
+    m.onChosen(MenuItemId::EditUndo, [this] { routeUndo(); });
+    const MenuItemId editItems[] = {MenuItemId::EditItem0, MenuItemId::EditItem1, MenuItemId::EditItem2,
+                                    MenuItemId::EditItem3};
     for (int i = 0; i < 4; ++i)
-        onItem(menuItem(QStringLiteral("mnuEditItem(%1)").arg(i)), [this, i] { routeEditItem(i); });
+        m.onChosen(editItems[i], [this, i] { routeEditItem(i); });
 
-    on("mnuPEG", [this] { chooseProgram(Program::Grapher); });
-    on("mnuPLQ", [this] { chooseProgram(Program::Practice); });
-    on("mnuPZO", [this] { chooseProgram(Program::Zoglets); });
-    on("mnuPTR", [this] { chooseProgram(Program::Tracker); });
-    on("mnuPTO", [this] { chooseProgram(Program::TeacherOptions); });
-    on("mnuAbout", [this] { showAbout(); });
+    for (const ProgramNames& names : kPrograms)
+        m.onChosen(names.item, [this, program = names.program] { chooseProgram(program); });
+    m.onChosen(MenuItemId::About, [this] { showAbout(); });
 
-    // Vivadada Derared
-    opens("mnuEGHowtoWrite", "mnuEGHowtoWrite");
-    opens("mnuEGInstruct", "mnuEGInstruct");
-    for (int i = 0; i < 3; ++i) {
-        const QString name = QStringLiteral("mnuEGGrid(%1)").arg(i);
-        onItem(menuItem(name), [this, i, name] {
-            settings_.gridNumber = i + 1;
-            runOpener(name);
-        });
-    }
-    on("mnuEGShowEq", [this] { chooseShowEquations(true); });
-    on("mnuEGHideEq", [this] { chooseShowEquations(false); });
+    m.onChosen(MenuItemId::EGShowEq, [this] { chooseShowEquations(true); });
+    m.onChosen(MenuItemId::EGHideEq, [this] { chooseShowEquations(false); });
+    m.onChosen(MenuItemId::ZOSoundOn, [this] { chooseSound(true); });
+    m.onChosen(MenuItemId::ZOSoundOff, [this] { chooseSound(false); });
 
-    // Duvadi & Duvidedev Ivurud
-    opens("mnuLQHowtoWrite", "mnuLQHowtoWrite");
-    opens("mnuLQSeeInstructions", "mnuLQSeeInstructions");
-    for (int i = 0; i < 5; ++i) {
-        const QString name = QStringLiteral("mnuLQPractice(%1)").arg(i);
-        onItem(menuItem(name), [this, i, name] {
-            settings_.practiceType = i + 1;
-            runOpener(name);
-        });
-    }
-    opens("mnuLQMixedGraphs", "mnuLQMixedGraphs");
-
-    // Zoglets
-    // The records items show the games' Records file ("Other Groups" lets its screen choose another).
-    auto section = [this](RecordsSection s) {
-        return [this, s] {
-            settings_.recordsSection = s;
-            settings_.records.showGamesFile();
-        };
-    };
-    opens("mnuZOHowtoWrite", "mnuZOHowtoWrite");
-    opens("mnuZONoviceRules", "mnuZONoviceRules");
-    opens("mnuZONoviceStart", "mnuZONoviceStart", [this] { settings_.zogletsLevel = 0; });
-    opens("mnuZONoviceRecs", "mnuZONoviceRecs", section(RecordsSection::ZogletsNovice));
-    opens("mnuZONoviceRecsYour", "mnuZONoviceRecs", section(RecordsSection::ZogletsNovice));
-    opens("mnuZONoviceRecsOthers", "mnuZONoviceRecsOthers", section(RecordsSection::ZogletsNovice));
-    opens("mnuZOExpertRules", "mnuZOExpertRules");
-    opens("mnuZOExpertStart", "mnuZOExpertStart", [this] { settings_.zogletsLevel = 1; });
-    opens("mnuZOExpertRecs", "mnuZOExpertRecs", section(RecordsSection::ZogletsExpert));
-    opens("mnuZOExpertRecsYour", "mnuZOExpertRecs", section(RecordsSection::ZogletsExpert));
-    opens("mnuZOExpertRecsOthers", "mnuZOExpertRecsOthers", section(RecordsSection::ZogletsExpert));
-    on("mnuZOSoundOn", [this] { chooseSound(true); });
-    on("mnuZOSoundOff", [this] { chooseSound(false); });
-
-    // Tracker
-    opens("mnuTRHowtoWrite", "mnuTRHowtoWrite");
-    opens("mnuTRSeeInstructions", "mnuTRSeeInstructions");
-    opens("mnuTRPractice", "mnuTRPractice");
-    opens("mnuTRNoviceStart", "mnuTRNoviceStart", [this] { settings_.trackerGameKind = 2; });
-    opens("mnuTRNoviceRecs", "mnuTRNoviceRecs", section(RecordsSection::TrackerNovice));
-    opens("mnuTRNoviceRecsYour", "mnuTRNoviceRecs", section(RecordsSection::TrackerNovice));
-    opens("mnuTRNoviceRecsOthers", "mnuTRNoviceRecsOthers", section(RecordsSection::TrackerNovice));
-    opens("mnuTRExpertStart", "mnuTRExpertStart");
-    opens("mnuTRExpertRecs", "mnuTRExpertRecs", section(RecordsSection::TrackerExpert));
-    opens("mnuTRExpertRecsYour", "mnuTRExpertRecs", section(RecordsSection::TrackerExpert));
-    opens("mnuTRExpertRecsOthers", "mnuTRExpertRecsOthers", section(RecordsSection::TrackerExpert));
+    for (MenuItemId id : kOpeningItems)
+        m.onChosen(id, [this, id] { runOpener(id, id); });
+    for (const SharedOpener& shared : kSharedOpeners)
+        m.onChosen(shared.item, [this, shared] { runOpener(shared.item, shared.opener); });
 
     // Teacher Options: every item becomes the checked one before it opens its screen.
     const QMenu* teacher = menu(QStringLiteral("mnuTOMenu"));
     for (QAction* item : teacher->actions()) {
         if (item->isSeparator()) continue;
-        const QString name = item->objectName();
-        onItem(item, [this, item, name] {
+        const std::optional<MenuItemId> id = m.idOf(item->objectName());
+        if (!id) continue;
+        m.onChosen(*id, [this, item, id = *id] {
             checkTeacherItem(item);
-            runOpener(name);
+            runOpener(id, id);
         });
     }
 }
 
 QAction* MDI::menuItem(const QString& name) const {
-    if (QAction* item = items_.value(name)) return item;
-    if (QMenu* m = menus_.value(name)) return m->menuAction();
-    return nullptr;
+    return menus_->item(name);
+}
+
+QAction* MDI::menuItem(MenuItemId id) const {
+    return menus_->item(id);
 }
 
 QMenu* MDI::menu(const QString& name) const {
-    return menus_.value(name);
+    return menus_->menu(name);
 }
 
-void MDI::setItemOpener(const QString& itemName, std::function<void()> opener) {
-    openers_.insert(itemName, std::move(opener));
+void MDI::setItemOpener(MenuItemId item, std::function<void(const MenuChoice&)> opener) {
+    menus_->setOpener(item, std::move(opener));
 }
 
 void MDI::setBeforeProgramChosen(std::function<void(Program)> hook) {
@@ -288,15 +252,13 @@ void MDI::setBeforeProgramChosen(std::function<void(Program)> hook) {
 }
 
 void MDI::setSavedWorkKind(Program program, SavedWorkKind kind) {
-    savedWorkKinds_[program] = std::move(kind);
+    savedWork_->setKind(program, std::move(kind));
 }
 
-void MDI::runOpener(const QString& itemName) {
-    const auto it = openers_.constFind(itemName);
-    if (it == openers_.constEnd() || !*it) return;
-    BusyScope busy;
-    (*it)();
-    updateWindowBookkeeping();
+void MDI::runOpener(MenuItemId chosen, MenuItemId opener) {
+    // The records items show the games' Records file ("Other Groups" lets its screen choose another).
+    if (menus_->choiceOf(chosen).section) settings_.records.showGamesFile();
+    if (menus_->open(chosen, opener, hourglass_)) updateWindowBookkeeping();
 }
 
 void MDI::checkTeacherItem(QAction* item) {
@@ -312,7 +274,7 @@ void MDI::chooseProgram(Program program) {
     SwitchProgram(program);
     if (program == Program::TeacherOptions) {
         check(checkedTOItem_, false);
-        runOpener(QStringLiteral("mnuPTO"));
+        runOpener(MenuItemId::PTO, MenuItemId::PTO);
         return;
     }
     openTitleScreen(program);
@@ -323,7 +285,7 @@ void MDI::openTitleScreen(Program program) {
     auto* screen = new TitleScreen(program, settings_);
     ScreenRole role;
     role.program = program;
-    role.menuItem = menuItem(QString::fromLatin1(namesOf(program)->item));
+    role.menuItem = namesOf(program)->item;
     role.closesWhenAnotherActivates = true;
     role.controlBox = program != Program::Zoglets;
     addScreen(screen, role);
@@ -332,35 +294,43 @@ void MDI::openTitleScreen(Program program) {
 
 void MDI::chooseShowEquations(bool shown) {
     settings_.showEquations = shown;
-    check(menuItem(QStringLiteral("mnuEGShowEq")), shown);
-    check(menuItem(QStringLiteral("mnuEGHideEq")), !shown);
+    check(menuItem(MenuItemId::EGShowEq), shown);
+    check(menuItem(MenuItemId::EGHideEq), !shown);
     if (editTarget_) editTarget_->showEquations(shown);
 }
 
 void MDI::chooseSound(bool on) {
     settings_.soundOn = on;
-    check(menuItem(QStringLiteral("mnuZOSoundOn")), on);
-    check(menuItem(QStringLiteral("mnuZOSoundOff")), !on);
+    check(menuItem(MenuItemId::ZOSoundOn), on);
+    check(menuItem(MenuItemId::ZOSoundOff), !on);
 }
 
 void MDI::setGroupsInUse(bool inUse) {
     settings_.groupsInUse = inUse;
-    for (const char* plain : {"mnuZONoviceRecs", "mnuZOExpertRecs", "mnuTRNoviceRecs", "mnuTRExpertRecs"}) {
-        const QString name = QString::fromLatin1(plain);
-        menuItem(name)->setVisible(!inUse);
-        menuItem(name + QStringLiteral("Your"))->setVisible(inUse);
-        menuItem(name + QStringLiteral("Others"))->setVisible(inUse);
+    struct GroupItems {
+        MenuItemId plain, your, others;
+    };
+    const GroupItems groups[] = {
+        {MenuItemId::ZONoviceRecs, MenuItemId::ZONoviceRecsYour, MenuItemId::ZONoviceRecsOthers},
+        {MenuItemId::ZOExpertRecs, MenuItemId::ZOExpertRecsYour, MenuItemId::ZOExpertRecsOthers},
+        {MenuItemId::TRNoviceRecs, MenuItemId::TRNoviceRecsYour, MenuItemId::TRNoviceRecsOthers},
+        {MenuItemId::TRExpertRecs, MenuItemId::TRExpertRecsYour, MenuItemId::TRExpertRecsOthers},
+    };
+    for (const GroupItems& g : groups) {
+        menus_->setVisible(g.plain, !inUse);
+        menus_->setVisible(g.your, inUse);
+        menus_->setVisible(g.others, inUse);
     }
 }
 
 void MDI::setSoundItems(bool soundOff, bool soundLocked) {
     chooseSound(!soundOff);
-    QAction* soundOn = menuItem(QStringLiteral("mnuZOSoundOn"));
+    QAction* soundOn = menuItem(MenuItemId::ZOSoundOn);
     const QList<QAction*> items = menu(QStringLiteral("mnuZOMenu"))->actions();
     const qsizetype at = items.indexOf(soundOn);
     if (at > 0 && items[at - 1]->isSeparator()) items[at - 1]->setVisible(!soundLocked);
     soundOn->setVisible(!soundLocked);
-    menuItem(QStringLiteral("mnuZOSoundOff"))->setVisible(!soundLocked);
+    menuItem(MenuItemId::ZOSoundOff)->setVisible(!soundLocked);
 }
 
 void MDI::setTeacherMenuEnabled(bool enabled) {
@@ -368,14 +338,18 @@ void MDI::setTeacherMenuEnabled(bool enabled) {
 }
 
 void MDI::setTeacherReadOnly(bool readOnly) {
-    for (const char* pair :
-         {"mnuTOzoNovice", "mnuTOzoExpert", "mnuTOtrNovice", "mnuTOtrExpert", "mnuTOsound"}) {
-        const QString name = QString::fromLatin1(pair);
-        menuItem(name + QStringLiteral("(0)"))->setVisible(!readOnly);
-        menuItem(name + QStringLiteral("(1)"))->setVisible(readOnly);
+    // Each change item and its see-only twin.
+    const std::pair<MenuItemId, MenuItemId> pairs[] = {
+        {MenuItemId::TOzoNovice0, MenuItemId::TOzoNovice1}, {MenuItemId::TOzoExpert0, MenuItemId::TOzoExpert1},
+        {MenuItemId::TOtrNovice0, MenuItemId::TOtrNovice1}, {MenuItemId::TOtrExpert0, MenuItemId::TOtrExpert1},
+        {MenuItemId::TOsound0, MenuItemId::TOsound1},
+    };
+    for (const auto& [change, see] : pairs) {
+        menus_->setVisible(change, !readOnly);
+        menus_->setVisible(see, readOnly);
     }
-    menuItem(QStringLiteral("mnuTOnewtitle"))->setEnabled(!readOnly);
-    menuItem(QStringLiteral("mnuTOpasswords"))->setEnabled(!readOnly);
+    menuItem(MenuItemId::TOnewtitle)->setEnabled(!readOnly);
+    menuItem(MenuItemId::TOpasswords)->setEnabled(!readOnly);
 }
 
 void MDI::fillWindowMenu() {
@@ -384,7 +358,7 @@ void MDI::fillWindowMenu() {
     const QMdiSubWindow* current = workspace_->currentSubWindow();
     int number = 1;
     for (QMdiSubWindow* window : workspace_->subWindowList(QMdiArea::CreationOrder)) {
-        QAction* a = windows->addAction(QStringLiteral("&%1 %2").arg(number++).arg(window->windowTitle()));
+        QAction* a = windows->addAction(QStringLiteral("&%1 %2").arg(number++).arg(menuText(window->windowTitle())));
         a->setCheckable(true);
         a->setChecked(window == current);
         QPointer<QMdiSubWindow> target(window);
@@ -396,7 +370,7 @@ void MDI::fillWindowMenu() {
 
 // ---------------------------------------------------------------- screens
 
-QMdiSubWindow* MDI::addScreen(QWidget* screen, const ScreenRole& role) {
+void MDI::addScreen(QWidget* screen, const ScreenRole& role) {
     const Qt::WindowFlags flags =
         role.controlBox ? Qt::WindowFlags{} : (Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     auto* window = new ScreenWindow(nullptr, flags);
@@ -408,6 +382,13 @@ QMdiSubWindow* MDI::addScreen(QWidget* screen, const ScreenRole& role) {
     connect(window, &QObject::destroyed, this, [this](QObject* w) { forgetScreen(w); });
     connect(screen, &QWidget::windowTitleChanged, window, &QWidget::setWindowTitle);
     workspace_->addSubWindow(window, flags);
+    // The child window's own Close would take Ctrl+W as well, and an ambiguous shortcut does nothing:
+    // File > "&Close" keeps it.
+    if (QMenu* system = window->systemMenu())
+        for (QAction* a : system->actions())
+            if (a->shortcut() == QKeySequence(QKeySequence::Close) ||
+                a->shortcut() == QKeySequence(QStringLiteral("Ctrl+W")))
+                a->setShortcut(QKeySequence());
 
     QSize frame = window->sizeHint();
     if (screen->sizeHint().isValid()) frame -= screen->sizeHint();
@@ -427,7 +408,6 @@ QMdiSubWindow* MDI::addScreen(QWidget* screen, const ScreenRole& role) {
     // A window opened while the program is not the active one is taken as active all the same.
     if (active_ != window) onSubWindowActivated(window);
     updateWindowBookkeeping();
-    return window;
 }
 
 void MDI::setScreenRole(QWidget* screen, const ScreenRole& role) {
@@ -472,7 +452,8 @@ void MDI::onSubWindowActivated(QMdiSubWindow* window) {
     if (screen == active_) return;
     if (active_) {
         const auto it = roles_.find(active_);
-        if (it != roles_.end()) DeactivateScreen(it->second.menuItem);
+        if (it != roles_.end())
+            DeactivateScreen(it->second.menuItem ? menuItem(*it->second.menuItem) : nullptr);
         editTarget_ = nullptr;
     }
     active_ = screen;
@@ -492,7 +473,8 @@ void MDI::applyRole(ScreenWindow* window) {
     const auto it = roles_.find(window);
     if (it == roles_.end()) return;
     const ScreenRole role = it->second;
-    ActivateScreen(role.program, role.menuItem, role.commands);
+    ActivateScreen(role.program, role.menuItem ? menuItem(*role.menuItem) : nullptr, role.commands);
+    if (role.activated) role.activated();
 }
 
 void MDI::forgetScreen(QObject* window) {
@@ -500,7 +482,7 @@ void MDI::forgetScreen(QObject* window) {
     if (it == roles_.end()) return;
     const int openBefore = static_cast<int>(roles_.size());
     if (active_ == window) {
-        DeactivateScreen(it->second.menuItem);
+        DeactivateScreen(it->second.menuItem ? menuItem(*it->second.menuItem) : nullptr);
         editTarget_ = nullptr;
         active_ = nullptr;
     }
@@ -513,7 +495,7 @@ void MDI::forgetScreen(QObject* window) {
 void MDI::updateWindowBookkeeping() {
     const int loaded = openScreenCount() + 1;  // the main window counts as one
     if (loaded > 2) menuItem(QStringLiteral("mnuWindowMenu"))->setVisible(true);
-    if (loaded >= 2) menuItem(QStringLiteral("mnuFileClose"))->setEnabled(true);
+    if (loaded >= 2) menuItem(MenuItemId::FileClose)->setEnabled(true);
 }
 
 // ---------------------------------------------------------------- activation protocol
@@ -523,42 +505,42 @@ void MDI::ActivateScreen(Program program, QAction* item, ScreenCommands* takesEd
     check(item, true);
     editTarget_ = takesEdits;
     const bool savesWork = program == Program::Grapher || program == Program::Zoglets;
-    menuItem(QStringLiteral("mnuFileOpen"))->setEnabled(savesWork && !savedWorkKinds_.empty());
-    menuItem(QStringLiteral("mnuFileSave"))->setEnabled(savesWork && takesEdits != nullptr);
-    setEditStates(false, false, false, false, false);
+    menuItem(MenuItemId::FileOpen)->setEnabled(savesWork && !savedWork_->empty());
+    menuItem(MenuItemId::FileSave)->setEnabled(savesWork && takesEdits != nullptr);
+    setEditStates({});
 }
 
 void MDI::DeactivateScreen(QAction* item) {
     check(item, false);
-    menuItem(QStringLiteral("mnuFileOpen"))->setEnabled(false);
-    menuItem(QStringLiteral("mnuFileSave"))->setEnabled(false);
+    menuItem(MenuItemId::FileOpen)->setEnabled(false);
+    menuItem(MenuItemId::FileSave)->setEnabled(false);
 }
 
 void MDI::ScreenClosed(int openBefore) {
     if (openBefore + 1 <= 3) menuItem(QStringLiteral("mnuWindowMenu"))->setVisible(false);
     // With no child window left there is nothing for "&Close" to close.
-    if (openBefore <= 1) menuItem(QStringLiteral("mnuFileClose"))->setEnabled(false);
+    if (openBefore <= 1) menuItem(MenuItemId::FileClose)->setEnabled(false);
 }
 
 void MDI::SwitchProgram(Program program) {
     const ProgramNames* names = namesOf(program);
     if (!names) return;
-    check(menuItem(QString::fromLatin1(names->item)), true);
+    check(menuItem(names->item), true);
     QAction* programMenu = menuItem(QString::fromLatin1(names->menu));
     programMenu->setVisible(true);
     if (names->howToWrite)
-        menuItem(QString::fromLatin1(names->howToWrite))->setEnabled(true);
+        menuItem(*names->howToWrite)->setEnabled(true);
     else
         programMenu->setEnabled(false);  // Teacher Options opens it once access is granted
 
     const Program previous = settings_.currentProgram;
     const ProgramNames* old = namesOf(previous);
     if (old && previous != program) {
-        if (old->howToWrite) menuItem(QString::fromLatin1(old->howToWrite))->setEnabled(false);
+        if (old->howToWrite) menuItem(*old->howToWrite)->setEnabled(false);
         QAction* oldMenu = menuItem(QString::fromLatin1(old->menu));
         oldMenu->setVisible(false);
         if (!old->howToWrite) oldMenu->setEnabled(false);
-        check(menuItem(QString::fromLatin1(old->item)), false);
+        check(menuItem(old->item), false);
     }
     settings_.currentProgram = program;
 }
@@ -613,7 +595,7 @@ void MDI::closeActiveScreen() {
     QMdiSubWindow* window = workspace_->activeSubWindow();
     if (!window) window = workspace_->currentSubWindow();
     if (window) window->close();
-    if (openScreenCount() == 0) menuItem(QStringLiteral("mnuFileClose"))->setEnabled(false);
+    if (openScreenCount() == 0) menuItem(MenuItemId::FileClose)->setEnabled(false);
 }
 
 void MDI::exitProgram() {
@@ -622,16 +604,16 @@ void MDI::exitProgram() {
 }
 
 void MDI::showAbout() {
-    setEditStates(false, false, false, false, false);
-    ShowBusy();
+    setEditStates({});
+    hourglass_.showBusy();
     frmAbout about(this);
     about.adjustSize();
     PlaceScreen(&about, workspace_, settings_);
-    QAction* item = menuItem(QStringLiteral("mnuAbout"));
+    QAction* item = menuItem(MenuItemId::About);
     ActivateScreen(Program::None, item, nullptr);
     about.exec();
     DeactivateScreen(item);
-    ShowIdle();
+    hourglass_.showIdle();
     // The screen that was active takes its menus back.
     QMdiSubWindow* current = workspace_->currentSubWindow();
     auto* screen = qobject_cast<ScreenWindow*>(current);

@@ -1,17 +1,22 @@
 #pragma once
 
-#include <QHash>
 #include <QMainWindow>
 #include <QString>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
-#include "shell/DisplayMetrics.h"
-#include "shell/Program.h"
-#include "shell/ScreenRole.h"
-#include "shell/SessionSettings.h"
+#include "platform/EditMenuStates.h"
+#include "platform/qt/HourglassPointer.h"
+#include "shell/MenuRouter.h"
+#include "shell/SavedWorkOpener.h"
 #include "shell/StartUpCommand.h"
+#include "ui/DisplayMetrics.h"
+#include "ui/Program.h"
+#include "ui/ScreenHost.h"
+#include "ui/ScreenRole.h"
+#include "ui/SessionSettings.h"
 
 class QAction;
 class QLineEdit;
@@ -36,30 +41,20 @@ struct ShellServices {
     Clock& clock;       // seeds the session's random generator; the waits for a locked file
 };
 
-// What a program's saved-work reader makes of a chosen file.
-enum class SavedWorkCheck { Accepted, WrongKind, Cancelled };
-
-// How File > "&Open..." opens saved work of one program.
-struct SavedWorkKind {
-    // Reads the chosen file and says whether it holds this program's saved work. On WrongKind it has
-    // already told the student so, and the file dialog comes back; on Cancelled the command ends.
-    std::function<SavedWorkCheck(const std::string& path)> check;
-    // Opens the window for the file just accepted; settings().openingSavedWork is set meanwhile.
-    std::function<void(const std::string& path)> open;
-};
-
-// The main window "Quorvane": the menu bar, the multiple-document workspace with every screen in
-// it, the activation protocol by which screens switch the program menus, and the routing of the
-// Edit and File commands to the active screen.
-class MDI : public QMainWindow {
+// The main window "Quorvane": the multiple-document workspace with every screen in it, the
+// activation protocol by which screens switch the program menus, and the routing of the Edit and
+// File commands to the active screen. Its menus are the MenuRouter's; File > "&Open..." is the
+// SavedWorkOpener's. Programs and screens see it only as their ScreenHost.
+class MDI : public QMainWindow, public ScreenHost {
     Q_OBJECT
 
 public:
     MDI(ShellServices services, const DisplayMetrics& display, QWidget* parent = nullptr);
     ~MDI() override;
 
-    SessionSettings& settings() { return settings_; }
+    SessionSettings& settings() override { return settings_; }
     const SessionSettings& settings() const { return settings_; }
+    BusyPointer& busyPointer() override { return hourglass_; }
     QMdiArea* workspace() const { return workspace_; }
 
     // The last step of the main window's Load: the welcome screen, whose Load checks the default
@@ -71,27 +66,20 @@ public:
     // --- Menu items
     // The item or menu with the given object name ("mnuFileOpen", "mnuEGGrid(1)", "mnuEdit"), or null.
     QAction* menuItem(const QString& name) const;
+    QAction* menuItem(MenuItemId id) const;
     QMenu* menu(const QString& name) const;
-    // What an item opens. The main window first hands the item's choice to the settings (grid, level,
-    // game kind, practice type, records section) and shows the busy pointer around the call; the
-    // callback creates the screen and adds it with addScreen. An item without a callback does nothing.
-    void setItemOpener(const QString& itemName, std::function<void()> opener);
+    MenuRouter& menus() { return *menus_; }
+    void setItemOpener(MenuItemId item, std::function<void(const MenuChoice&)> opener) override;
     // Runs whenever a program is chosen in the Programs menu, after the games' Records context has gone
     // back to the one taken at start-up and before the menus switch.
     void setBeforeProgramChosen(std::function<void(Program)> hook);
-    // How File > "&Open..." opens one program's saved work (Program::Grapher or Program::Zoglets).
-    void setSavedWorkKind(Program program, SavedWorkKind kind);
+    void setSavedWorkKind(Program program, SavedWorkKind kind) override;
 
     // --- Screens
-    // Hosts a screen in a new child window, places it (PlaceScreen), shows and activates it. From then
-    // on the role is applied on every activation. The window is deleted when it closes.
-    QMdiSubWindow* addScreen(QWidget* screen, const ScreenRole& role);
-    // Changes the role of an open screen; applied at once when it is the active screen.
-    void setScreenRole(QWidget* screen, const ScreenRole& role);
-    // Brings forward the open screen with the given object name; false when none is open.
-    bool bringForward(const QString& screenName);
-    // The open screen with the given object name, or null.
-    QWidget* findScreen(const QString& screenName) const;
+    void addScreen(QWidget* screen, const ScreenRole& role) override;
+    void setScreenRole(QWidget* screen, const ScreenRole& role) override;
+    bool bringForward(const QString& screenName) override;
+    QWidget* findScreen(const QString& screenName) const override;
     // The active screen (the content of the active child window), or null.
     QWidget* activeScreen() const;
     int openScreenCount() const { return static_cast<int>(roles_.size()); }
@@ -127,8 +115,7 @@ protected:
 private:
     void buildMenus();
     void connectItems();
-    void onItem(QAction* item, const std::function<void()>& action);
-    void runOpener(const QString& itemName);
+    void runOpener(MenuItemId chosen, MenuItemId opener);
     void openTitleScreen(Program program);
     void restoreRecordsContext(Program program);
     void applyRecordsContext();
@@ -141,23 +128,20 @@ private:
     void closeActiveScreen();
     void exitProgram();
     void fillWindowMenu();
-    void openSavedWorkFromDialog();
 
     void onSubWindowActivated(QMdiSubWindow* window);
     void applyRole(ScreenWindow* window);
     void forgetScreen(QObject* window);
     void updateWindowBookkeeping();
     QLineEdit* activeTextBox() const;
-    bool savedWorkOpenable(Program program) const;
-    void setEditStates(bool undo, bool cut, bool copy, bool paste, bool remove);
+    void setEditStates(const EditMenuStates& states);
 
     SessionSettings settings_;
     ShellServices services_;
     QMdiArea* workspace_ = nullptr;
-    QHash<QString, QAction*> items_;
-    QHash<QString, QMenu*> menus_;
-    QHash<QString, std::function<void()>> openers_;
-    std::map<Program, SavedWorkKind> savedWorkKinds_;
+    HourglassPointer hourglass_;
+    std::unique_ptr<MenuRouter> menus_;
+    std::unique_ptr<SavedWorkOpener> savedWork_;
     std::function<void(Program)> beforeProgramChosen_;
     std::map<QObject*, ScreenRole> roles_;
     ScreenWindow* active_ = nullptr;

@@ -6,7 +6,7 @@
 #include <QWidget>
 
 #include "shell/ScreenGeometry.h"
-#include "shell/SessionSettings.h"
+#include "ui/SessionSettings.h"
 
 namespace quorvane {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "shell/DisplayMetrics.h"
+#include "ui/DisplayMetrics.h"
 
 class QMdiSubWindow;
 class QScreen;

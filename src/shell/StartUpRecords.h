@@ -1,8 +1,8 @@
 #pragma once
 
-#include "records/BusyPointer.h"
+#include "platform/BusyPointer.h"
 #include "records/RecordsAccess.h"
-#include "shell/SessionRecords.h"
+#include "ui/SessionRecords.h"
 #include "shell/StartUpCommand.h"
 
 namespace quorvane {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "shell/PictureScreen.h"
-#include "shell/Program.h"
+#include "ui/Program.h"
 
 namespace quorvane {
 

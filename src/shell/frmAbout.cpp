@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "shell/BusyPointer.h"
+#include "platform/qt/HourglassPointer.h"
 
 namespace quorvane {
 
@@ -58,7 +58,7 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
 void frmAbout::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     // The main window shows the hourglass while the box loads.
-    ShowIdle();
+    HourglassPointer().showIdle();
 }
 
 void frmAbout::changeEvent(QEvent* event) {

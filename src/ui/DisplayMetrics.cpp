@@ -1,4 +1,4 @@
-#include "shell/DisplayMetrics.h"
+#include "ui/DisplayMetrics.h"
 
 #include <cmath>
 

@@ -1,18 +1,9 @@
 #pragma once
 
 #include "platform/EditItem.h"
+#include "platform/EditMenuStates.h"
 
 namespace quorvane {
-
-// Which Edit menu items a screen can take at the moment the menu opens.
-struct EditMenuStates {
-    bool undo = false;
-    bool cut = false;
-    bool copy = false;
-    bool paste = false;
-    bool remove = false;  // "&Delete"
-    bool operator==(const EditMenuStates&) const = default;
-};
 
 // What the main window's Edit, File > Save and Show/Hide Equations items do on the active screen.
 // A screen with an equation box implements it and registers it when it opens; the main window calls

@@ -1,8 +1,10 @@
 #pragma once
 
-class QAction;
+#include <functional>
+#include <optional>
 
-#include "shell/Program.h"
+#include "ui/MenuItemId.h"
+#include "ui/Program.h"
 
 namespace quorvane {
 
@@ -13,8 +15,8 @@ class ScreenCommands;
 struct ScreenRole {
     // The program whose menu is shown while the screen is active; None leaves the menus as they are.
     Program program = Program::None;
-    // The menu item checked while the screen is active (the item that opened it); may be null.
-    QAction* menuItem = nullptr;
+    // The menu item checked while the screen is active (the item that opened it).
+    std::optional<MenuItemId> menuItem;
     // Set when the screen takes the Edit and File Save commands; it must live as long as the screen.
     ScreenCommands* commands = nullptr;
     // Title and welcome screens close when another screen becomes active.
@@ -23,6 +25,8 @@ struct ScreenRole {
     bool controlBox = true;
     // Opens maximised whatever the display (the twin layouts).
     bool maximised = false;
+    // Runs each time the screen becomes the active one, after its menus have been switched.
+    std::function<void()> activated;
 };
 
 }  // namespace quorvane

@@ -1,4 +1,4 @@
-#include "shell/SeededRandom.h"
+#include "ui/SeededRandom.h"
 
 namespace quorvane {
 

@@ -1,4 +1,4 @@
-#include "shell/SessionRecords.h"
+#include "ui/SessionRecords.h"
 
 namespace quorvane {
 

@@ -1,6 +1,6 @@
-#include "shell/SessionSettings.h"
+#include "ui/SessionSettings.h"
 
-#include "shell/SeededRandom.h"
+#include "ui/SeededRandom.h"
 
 namespace quorvane {
 

@@ -5,14 +5,12 @@
 #include <string>
 
 #include "platform/Random.h"
-#include "shell/DisplayMetrics.h"
-#include "shell/Program.h"
-#include "shell/SessionRecords.h"
+#include "records/RecordsSection.h"
+#include "ui/DisplayMetrics.h"
+#include "ui/Program.h"
+#include "ui/SessionRecords.h"
 
 namespace quorvane {
-
-// A records section a records screen is asked to show.
-enum class RecordsSection { ZogletsNovice, ZogletsExpert, TrackerNovice, TrackerExpert };
 
 // The session-wide state of one run of the program. The main window owns it and hands it to every
 // screen it opens; nothing else keeps program-wide settings.
@@ -52,13 +50,6 @@ public:
     bool openingSavedWork = false;
     // The path chosen in the last Open or Save dialog.
     std::string savedWorkPath;
-
-    // What the menu item that opens a screen hands to it.
-    int gridNumber = 1;       // the Grapher's starting grid, 1..3
-    int zogletsLevel = 0;     // 0 novice, 1 expert
-    int trackerGameKind = 2;  // 2 novice; the Tracker choice screens set others
-    int practiceType = 1;     // 1 lines .. 5 hyperbolas
-    RecordsSection recordsSection = RecordsSection::ZogletsNovice;
 
     // Each kind of screen is centred in the main window the first time it is in normal state.
     bool wasCentred(const std::string& screenKind) const { return centredKinds_.count(screenKind) > 0; }

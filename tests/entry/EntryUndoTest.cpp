@@ -116,12 +116,12 @@ TEST(EntryBoxEnabled, ADisabledBoxIgnoresKeysMouseUndoAndTheMenu) {
 
 TEST(EntryEditMenu, EnablesItemsByUndoSelectionAndClipboard) {
     RecordedBox box(ScreenKind::Grapher, 38);
-    EXPECT_EQ(*box.box.EditMenuRefresh(), EditMenuState{});
+    EXPECT_EQ(*box.box.EditMenuRefresh(), EditMenuStates{});
     box.Keys("ab");
     box.clipboard.setText("x");
-    EXPECT_EQ(*box.box.EditMenuRefresh(), (EditMenuState{true, false, false, true, false}));
+    EXPECT_EQ(*box.box.EditMenuRefresh(), (EditMenuStates{true, false, false, true, false}));
     box.Drag(RecordedBox::Near(0), RecordedBox::Near(1));
-    EXPECT_EQ(*box.box.EditMenuRefresh(), (EditMenuState{true, true, true, true, true}));
+    EXPECT_EQ(*box.box.EditMenuRefresh(), (EditMenuStates{true, true, true, true, true}));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "grapher/GrapherModel.h"
 #include "grapher/SpanningSurface.h"
+#include "platform/BusyPointer.h"
 #include "platform/testing/MemoryClipboard.h"
 #include "platform/testing/RecordingSurface.h"
 
@@ -14,7 +15,7 @@ namespace {
 
 using Kind = RecordingSurface::Kind;
 
-class FakeHost : public GrapherHost {
+class FakeHost : public GrapherHost, public BusyPointer {
 public:
     std::string boxText() const override { return text; }
     void clearBoxSelection() override { ++selectionClears; }
@@ -22,6 +23,7 @@ public:
     void showBoxPointer() override { pointerShown = true; }
     void focusBox() override { ++focuses; }
     void setGraphEnabled(bool enabled) override { graphEnabled = enabled; }
+    BusyPointer& busyPointer() override { return *this; }
     void showBusy() override { ++busy; }
     void showIdle() override { ++idle; }
 
@@ -54,7 +56,7 @@ protected:
     void Graph(const std::string& equation) {
         host.text = equation;
         host.graphEnabled = true;
-        model->GraphEquation();
+        model->GraphEquation(host.text);
     }
 
     std::vector<int> Slots() const {

@@ -100,12 +100,10 @@ TEST_F(GrapherSavedGridTest, AGrid2FileReopensInPiUnitsWithItsGridItemChecked) {
     const std::string path = dir.file("trig.zoe");
     saveTo(path);
     item("mnuEGGrid(1)")->setChecked(false);
-    mdi->settings().gridNumber = 1;
 
     EGRectGraph* opened = openFrom(path);
     ASSERT_NE(opened, nullptr);
     EXPECT_EQ(opened->model().gridNumber(), 2);
-    EXPECT_EQ(mdi->settings().gridNumber, 2);
     EXPECT_TRUE(item("mnuEGGrid(1)")->isChecked());
     EXPECT_TRUE(opened->scale().xInPi);
     EXPECT_EQ(opened->scale().XMinText, "-2\\");

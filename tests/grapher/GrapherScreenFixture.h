@@ -19,7 +19,7 @@
 #include "platform/testing/FakeClock.h"
 #include "platform/testing/MemoryClipboard.h"
 #include "platform/testing/ScriptedDialogs.h"
-#include "shell/BusyPointer.h"
+#include "platform/qt/HourglassPointer.h"
 #include "shell/MDI.h"
 
 namespace quorvane::testing {

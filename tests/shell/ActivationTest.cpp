@@ -233,28 +233,26 @@ TEST_F(ShellActivation, ClosedScreenGetsNoMoreCommands) {
 TEST_F(ShellActivation, ItemOpenerGetsTheItemsChoiceAndTheBusyPointer) {
     struct Case {
         const char* item;
-        std::function<bool(const SessionSettings&)> handedOver;
+        std::function<bool(const MenuChoice&)> handedOver;
     };
     const Case cases[] = {
-        {"mnuEGGrid(1)", [](const SessionSettings& s) { return s.gridNumber == 2; }},
-        {"mnuEGGrid(2)", [](const SessionSettings& s) { return s.gridNumber == 3; }},
-        {"mnuLQPractice(3)", [](const SessionSettings& s) { return s.practiceType == 4; }},
-        {"mnuZOExpertStart", [](const SessionSettings& s) { return s.zogletsLevel == 1; }},
-        {"mnuZONoviceStart", [](const SessionSettings& s) { return s.zogletsLevel == 0; }},
-        {"mnuTRNoviceStart", [](const SessionSettings& s) { return s.trackerGameKind == 2; }},
-        {"mnuTRExpertRecs",
-         [](const SessionSettings& s) { return s.recordsSection == RecordsSection::TrackerExpert; }},
-        {"mnuZONoviceRecs",
-         [](const SessionSettings& s) { return s.recordsSection == RecordsSection::ZogletsNovice; }},
+        {"mnuEGGrid(1)", [](const MenuChoice& c) { return c.number == 2; }},
+        {"mnuEGGrid(2)", [](const MenuChoice& c) { return c.number == 3; }},
+        {"mnuLQPractice(3)", [](const MenuChoice& c) { return c.number == 4; }},
+        {"mnuZOExpertStart", [](const MenuChoice& c) { return c.number == 1; }},
+        {"mnuZONoviceStart", [](const MenuChoice& c) { return c.number == 0; }},
+        {"mnuTRNoviceStart", [](const MenuChoice& c) { return c.number == 2; }},
+        {"mnuTRExpertRecs", [](const MenuChoice& c) { return c.section == RecordsSection::TrackerExpert; }},
+        {"mnuZONoviceRecs", [](const MenuChoice& c) { return c.section == RecordsSection::ZogletsNovice; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.item);
         bool called = false;
-        mdi->settings().zogletsLevel = -1;
-        mdi->settings().recordsSection = RecordsSection::ZogletsExpert;
-        mdi->setItemOpener(c.item, [&] {
+        const std::optional<MenuItemId> id = mdi->menus().idOf(c.item);
+        ASSERT_TRUE(id);
+        mdi->setItemOpener(*id, [&](const MenuChoice& choice) {
             called = true;
-            EXPECT_TRUE(c.handedOver(mdi->settings()));
+            EXPECT_TRUE(c.handedOver(choice));
             ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
             EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
         });
@@ -266,7 +264,7 @@ TEST_F(ShellActivation, ItemOpenerGetsTheItemsChoiceAndTheBusyPointer) {
 
 TEST_F(ShellActivation, YourGroupItemsOpenWhatThePlainRecordsItemOpens) {
     int opened = 0;
-    mdi->setItemOpener("mnuTRNoviceRecs", [&] { ++opened; });
+    mdi->setItemOpener(MenuItemId::TRNoviceRecs, [&](const MenuChoice&) { ++opened; });
     mdi->setGroupsInUse(true);
     item("mnuTRNoviceRecsYour")->trigger();
     EXPECT_EQ(opened, 1);
@@ -283,8 +281,9 @@ TEST_F(ShellActivation, ItemsWhoseScreensAreNotThereYetOpenNothing) {
 }
 
 TEST_F(ShellActivation, OpenerScreensCountForTheWindowBookkeeping) {
-    mdi->setItemOpener("mnuEGGrid(0)",
-                       [this] { openFake("EGRectGraph", Program::Grapher, "mnuEGGrid(0)", true); });
+    mdi->setItemOpener(MenuItemId::EGGrid0, [this](const MenuChoice&) {
+        openFake("EGRectGraph", Program::Grapher, "mnuEGGrid(0)", true);
+    });
     item("mnuPEG")->trigger();  // the title screen gives way to the first Grapher window
     item("mnuEGGrid(0)")->trigger();
     settle();

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/ScreenCommands.h"
+#include "ui/ScreenCommands.h"
 
 namespace quorvane::testing {
 

@@ -119,14 +119,15 @@ TEST_F(ShellPlacement, MainWindowGetsItsFirstNormalSizeOnce) {
 }
 
 TEST_F(ShellPlacement, ShowIdleEndsTheHourglassHoweverOftenItWasShown) {
-    ShowBusy();
-    ShowBusy();
+    HourglassPointer hourglass;
+    hourglass.showBusy();
+    hourglass.showBusy();
     ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
     EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
-    ShowIdle();
+    hourglass.showIdle();
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     {
-        BusyScope busy;
+        BusyScope busy(hourglass);
         EXPECT_NE(QGuiApplication::overrideCursor(), nullptr);
     }
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);

@@ -1,10 +1,10 @@
 // The display settings, the centring arithmetic and the hint line (no Qt).
 #include <gtest/gtest.h>
 
-#include "shell/DisplayMetrics.h"
+#include "ui/DisplayMetrics.h"
 #include "shell/HintText.h"
 #include "shell/ScreenGeometry.h"
-#include "shell/SessionSettings.h"
+#include "ui/SessionSettings.h"
 
 namespace quorvane {
 namespace {

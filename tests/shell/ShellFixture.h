@@ -28,7 +28,7 @@ protected:
         auto* screen = new FakeScreen(name);
         ScreenRole role;
         role.program = program;
-        role.menuItem = itemName.isEmpty() ? nullptr : item(itemName);
+        if (!itemName.isEmpty()) role.menuItem = mdi->menus().idOf(itemName);
         role.commands = takesEdits ? screen : nullptr;
         mdi->addScreen(screen, role);
         screen->setFocus();

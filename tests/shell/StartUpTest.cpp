@@ -212,7 +212,7 @@ TEST_F(ShellStartUp, EveryProgramItemRestoresTheStartUpContext) {
     std::vector<RecordsContext> seenByHook;
     mdi->setBeforeProgramChosen([&](Program) { seenByHook.push_back(records().games); });
     int recordsScreens = 0;
-    mdi->setItemOpener("mnuZONoviceRecs", [&] { ++recordsScreens; });
+    mdi->setItemOpener(MenuItemId::ZONoviceRecs, [&](const MenuChoice&) { ++recordsScreens; });
 
     for (const char* program : {"mnuPEG", "mnuPLQ", "mnuPZO", "mnuPTR", "mnuPTO"}) {
         SCOPED_TRACE(program);

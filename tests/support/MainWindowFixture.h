@@ -12,7 +12,7 @@
 #include "platform/testing/FakeClock.h"
 #include "platform/testing/MemoryClipboard.h"
 #include "platform/testing/ScriptedDialogs.h"
-#include "shell/BusyPointer.h"
+#include "platform/qt/HourglassPointer.h"
 #include "shell/MDI.h"
 
 namespace quorvane::testing {
@@ -29,7 +29,7 @@ protected:
     void TearDown() override {
         mdi.reset();
         settle();
-        ShowIdle();
+        HourglassPointer().showIdle();
     }
 
     virtual void registerPrograms(MDI&) {}

@@ -1,18 +1,18 @@
-#include "shell/BusyPointer.h"
+#include "platform/qt/HourglassPointer.h"
 
 #include <QCursor>
 #include <QGuiApplication>
 
 namespace quorvane {
 
-void ShowBusy() {
+void HourglassPointer::showBusy() {
     if (QGuiApplication::overrideCursor())
         QGuiApplication::changeOverrideCursor(QCursor(Qt::WaitCursor));
     else
         QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
 }
 
-void ShowIdle() {
+void HourglassPointer::showIdle() {
     while (QGuiApplication::overrideCursor())
         QGuiApplication::restoreOverrideCursor();
 }
