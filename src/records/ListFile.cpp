@@ -13,7 +13,7 @@ bool isEmptyLine(const std::string& line) {
 }  // namespace
 
 ListReadResult readListFile(FileSystem& files, const std::string& path, RecordsList& list) {
-    TextOpenResult opened = files.openText(path);
+    TextOpenResult opened = files.openText(path, kListFileLimits);
     if (!opened.status.ok()) {
         return {false,
                 "File " + path + " could not be opened for input as a text file:  " + opened.status.text};

@@ -2,8 +2,11 @@
 
 #include <string>
 
+#include <sys/stat.h>
+
 #include "RecordsTestSupport.h"
 #include "platform/posix/PosixFileSystem.h"
+#include "platform/posix/testing/HangGuard.h"
 #include "records/ListFile.h"
 #include "records/RecordsList.h"
 
@@ -70,11 +73,50 @@ TEST_F(ListFileTest, UnreadableFileIsReportedAndKeepsTheList) {
                                 " could not be opened for input as a text file:  No such file or directory");
     EXPECT_EQ(list_.size(), 1);
 
-    // A folder opens but cannot be read line by line.
+    // A folder is not a file of lines: refused when it is opened.
     read = readListFile(files_, dir_.path(), list_);
     EXPECT_FALSE(read.ok);
-    EXPECT_EQ(read.message.rfind("Line Input failed on file " + dir_.path() + ":  ", 0), 0u) << read.message;
+    EXPECT_EQ(read.message,
+              "File " + dir_.path() + " could not be opened for input as a text file:  not a regular file");
     EXPECT_EQ(list_.size(), 1);
+}
+
+// A List file holds paths and titles; a reader fed a FIFO, a device or an endless file must neither
+// wait for ever nor take all the memory.
+TEST_F(ListFileTest, FifosDevicesAndEndlessFilesAreRefused) {
+    HangGuard guard(10);
+    const std::string fifo = dir_.file("pipe.zox");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+    ListReadResult read = readListFile(files_, fifo, list_);
+    EXPECT_FALSE(read.ok);
+    EXPECT_EQ(read.message,
+              "File " + fifo + " could not be opened for input as a text file:  not a regular file");
+    EXPECT_FALSE(readListFile(files_, "/dev/zero", list_).ok);
+    EXPECT_EQ(list_.lastIndex(), -1);
+
+    // Empty pairs are skipped without limit by the rules, so the file's length is what bounds them.
+    const std::string blanks = dir_.file("blanks.zox");
+    writeText(blanks, "/srv/a.zog\r\nA\r\n" + std::string(300000, '\n'));
+    read = readListFile(files_, blanks, list_);
+    EXPECT_FALSE(read.ok);
+    EXPECT_EQ(read.message,
+              "Line Input failed on file " + blanks + ":  the file is longer than 131072 bytes");
+    EXPECT_EQ(list_.lastIndex(), 0);  // the entry read before the failure stays
+
+    RecordsList other;
+    const std::string longLine = dir_.file("long.zox");
+    writeText(longLine, std::string(5000, 'p') + "\r\ntitle\r\n");
+    read = readListFile(files_, longLine, other);
+    EXPECT_FALSE(read.ok);
+    EXPECT_EQ(read.message,
+              "Line Input failed on file " + longLine + ":  a line is longer than 4096 characters");
+
+    // The longest path a line may hold still reads.
+    writeText(longLine, "/" + std::string(4095, 'p') + "\r\ntitle\r\n");
+    read = readListFile(files_, longLine, other);
+    ASSERT_TRUE(read.ok) << read.message;
+    EXPECT_EQ(other.entry(0).path.size(), 4096u);
+    EXPECT_EQ(other.entry(0).title, "title");
 }
 
 TEST_F(ListFileTest, WrittenListHasTwoLinesPerEntryAndReadsBack) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <memory>
 #include <string>
 
@@ -7,6 +9,7 @@
 #include "RecordsTestSupport.h"
 #include "platform/posix/PosixFileSystem.h"
 #include "platform/posix/testing/FaultyFileSystem.h"
+#include "platform/posix/testing/HangGuard.h"
 #include "platform/testing/FakeClock.h"
 #include "platform/testing/ScriptedDialogs.h"
 #include "platform/testing/SequenceRandom.h"
@@ -14,6 +17,7 @@
 #include "records/RecordsAccess.h"
 #include "records/RecordsFileChecks.h"
 #include "records/RecordsFileCreation.h"
+#include "records/RecordsJournal.h"
 #include "records/SectionChange.h"
 #include "records/SectionComparison.h"
 #include "records/SectionEditing.h"
@@ -294,13 +298,18 @@ TEST_F(RecordsAccessTest, TeacherChangesGoAheadOnlyOnTheSectionTheyShowed) {
         "records.");
 }
 
+// The writes of an admission, in order: the journal, the game record (record 2 + slot - 1), the index
+// (record 1), and the journal's removal. A full section gives the new game the slot of its lowest game.
 struct HalfwayCase {
     int gamesBefore;  // 10: the admission replaces the lowest game
     int failingWrite;
-    int failingRecord;
+    int failingRecord;  // 0: the journal is written, -1: the journal is removed
 };
 
-class HalfwayWriteTest : public RecordsAccessTest, public ::testing::WithParamInterface<HalfwayCase> {};
+class HalfwayWriteTest : public RecordsAccessTest, public ::testing::WithParamInterface<HalfwayCase> {
+protected:
+    std::string journal() { return real_.resolvedPath(path_) + "-journal"; }
+};
 
 TEST_P(HalfwayWriteTest, IsReportedAndCancelLeavesTheFileAsItWas) {
     const HalfwayCase c = GetParam();
@@ -311,13 +320,18 @@ TEST_P(HalfwayWriteTest, IsReportedAndCancelLeavesTheFileAsItWas) {
     dialogs_.answerMessage(DialogAnswer::Cancel);
 
     EXPECT_EQ(admit(55, "Unlucky"), -1);
+    EXPECT_EQ(access_.lastFailure(), RecordsFailure::Failed);
     ASSERT_EQ(dialogs_.shown().size(), 1u);
     EXPECT_EQ(dialogs_.shown()[0].title, "File Access Error");
-    EXPECT_EQ(dialogs_.shown()[0].text, "An attempted write record " + std::to_string(c.failingRecord) +
-                                            " access for file \"" + path_ +
-                                            "\" resulted in an error: Input/output error");
+    const std::string expected =
+        c.failingRecord > 0 ? "An attempted write record " + std::to_string(c.failingRecord) +
+                                  " access for file \"" + path_ + "\""
+        : c.failingRecord == 0 ? "An attempted write access for file \"" + journal() + "\""
+                               : "An attempted delete access for file \"" + journal() + "\"";
+    EXPECT_EQ(dialogs_.shown()[0].text, expected + " resulted in an error: Input/output error");
     EXPECT_EQ(readAll(path_), before);
     EXPECT_TRUE(fileProblems(path_).empty());
+    EXPECT_FALSE(real_.exists(journal()));
     EXPECT_EQ(files_.openFiles(), 0);
 }
 
@@ -330,6 +344,7 @@ TEST_P(HalfwayWriteTest, RetryCompletesTheAdmission) {
 
     ASSERT_EQ(admit(55, "Lucky"), 0);
     EXPECT_TRUE(fileProblems(path_).empty());
+    EXPECT_FALSE(real_.exists(journal()));
     SectionIndex index = novice();
     EXPECT_EQ(index.count, std::min(c.gamesBefore + 1, 10));
     bool found = false;
@@ -338,88 +353,200 @@ TEST_P(HalfwayWriteTest, RetryCompletesTheAdmission) {
     EXPECT_TRUE(found);
 }
 
-// The game record (record 2 + slot - 1) is written before the index (record 1); a full section first
-// writes its index without the game being replaced.
 INSTANTIATE_TEST_SUITE_P(Writes, HalfwayWriteTest,
-                         ::testing::Values(HalfwayCase{0, 1, 2}, HalfwayCase{0, 2, 1}, HalfwayCase{4, 1, 6},
-                                           HalfwayCase{4, 2, 1}, HalfwayCase{10, 1, 1}, HalfwayCase{10, 2, 2},
-                                           HalfwayCase{10, 3, 1}));
+                         ::testing::Values(HalfwayCase{0, 1, 0}, HalfwayCase{0, 2, 2}, HalfwayCase{0, 3, 1},
+                                           HalfwayCase{4, 2, 6}, HalfwayCase{4, 3, 1}, HalfwayCase{10, 1, 0},
+                                           HalfwayCase{10, 2, 2}, HalfwayCase{10, 3, 1},
+                                           HalfwayCase{10, 4, -1}));
 
-// A station that dies during an admission stops between two writes. This file system takes a copy of
-// the file just before the chosen write, as the dead station would have left it, and fails that write.
-class StoppingFileSystem : public FileSystem {
-public:
-    StoppingFileSystem(FileSystem& real, int stopBeforeWrite) : real_(real), stopAt_(stopBeforeWrite) {}
-    std::vector<std::uint8_t> leftBehind;
-
-    bool exists(const std::string& p) override { return real_.exists(p); }
-    LengthResult length(const std::string& p) override { return real_.length(p); }
-    bool isReadOnly(const std::string& p) override { return real_.isReadOnly(p); }
-    FileStatus createFile(const std::string& p, std::span<const std::uint8_t> b) override {
-        return real_.createFile(p, b);
-    }
-    TextOpenResult openText(const std::string& p) override { return real_.openText(p); }
-    FileStatus writeTextFile(const std::string& p, const std::vector<std::string>& l) override {
-        return real_.writeTextFile(p, l);
-    }
-    OpenResult open(const std::string& p, OpenMode mode) override {
-        OpenResult result = real_.open(p, mode);
-        if (result.status.ok()) result.file = std::make_unique<File>(*this, p, std::move(result.file));
-        return result;
-    }
-
-private:
-    class File : public RandomAccessFile {
-    public:
-        File(StoppingFileSystem& owner, std::string path, std::unique_ptr<RandomAccessFile> real)
-            : owner_(owner), path_(std::move(path)), real_(std::move(real)) {}
-        FileStatus readAt(std::uint64_t o, std::span<std::uint8_t> b) override { return real_->readAt(o, b); }
-        FileStatus writeAt(std::uint64_t o, std::span<const std::uint8_t> b) override {
-            if (++owner_.writes_ == owner_.stopAt_) {
-                owner_.leftBehind = readAll(path_);
-                return FileStatus::fromErrno(EIO);
-            }
-            return real_->writeAt(o, b);
-        }
-        FileStatus sync() override { return real_->sync(); }
-        FileStatus close() override { return real_->close(); }
-
-    private:
-        StoppingFileSystem& owner_;
-        std::string path_;
-        std::unique_ptr<RandomAccessFile> real_;
-    };
-
-    FileSystem& real_;
-    int stopAt_;
-    int writes_ = 0;
-};
-
-TEST_F(RecordsAccessTest, AStationStoppingBetweenWritesLeavesASoundFile) {
+// A station killed (or losing its power) after k writes of an admission, for every k: the next station
+// to take the lock finds the file as it was before the admission or, once the admission was complete,
+// after it; never a third state such as a section that lost its lowest game without gaining the new one.
+TEST_F(RecordsAccessTest, AStationKilledAtAnyStepOfAnAdmissionLeavesTheBeforeOrTheAfter) {
+    constexpr int kWrites = 4;  // journal, game record, index, journal removed
+    int rolledBack = 0;
+    int unsoundUntilRolledBack = 0;
     for (int gamesBefore : {3, 10}) {
-        const int writes = gamesBefore == 10 ? 3 : 2;
-        for (int stopBefore = 2; stopBefore <= writes; ++stopBefore) {
-            TempDir copyDir;
-            const std::string copy = copyDir.file("copy.zog");
-            ASSERT_TRUE(createRecordsFile(real_, copy, freshRecord1()).ok());
-            path_ = copy;
-            for (int i = 1; i <= gamesBefore; ++i)
-                ASSERT_EQ(admit(10 * i), 0);
-            StoppingFileSystem files(real_, stopBefore);
-            dialogs_.answerMessage(DialogAnswer::Cancel);
-            RecordsAccess access(files, clock_, dialogs_, busy_);
-            EXPECT_EQ(admit(access, 55, "Interrupted"), -1);
+        for (bool tear : {false, true}) {
+            for (int k = 0; k <= kWrites; ++k) {
+                SCOPED_TRACE(std::to_string(gamesBefore) + " games, killed after write " + std::to_string(k) +
+                             (tear ? ", the next one torn" : ""));
+                TempDir copyDir;
+                path_ = copyDir.file("copy.zog");
+                ASSERT_TRUE(createRecordsFile(real_, path_, freshRecord1()).ok());
+                for (int i = 1; i <= gamesBefore; ++i)
+                    ASSERT_EQ(admit(10 * i), 0);
+                const std::vector<std::uint8_t> before = readAll(path_);
+                // The same admission, left to finish on a copy: the state after it.
+                path_ = copyDir.file("unharmed.zog");
+                writeAll(path_, before);
+                ASSERT_EQ(admit(55, "New"), 0);
+                const std::vector<std::uint8_t> after = readAll(path_);
+                path_ = copyDir.file("copy.zog");
 
-            ASSERT_EQ(files.leftBehind.size(), 46080u);
-            const std::string crashed = copyDir.file("crashed.zog");
-            writeAll(crashed, files.leftBehind);
-            std::vector<std::string> problems = fileProblems(crashed);
-            EXPECT_TRUE(problems.empty()) << gamesBefore << " games, stopped before write " << stopBefore
-                                          << ": " << (problems.empty() ? "" : problems.front());
-            SectionIndex index = indexOf(files.leftBehind, RecordsSection::ZogletsNovice);
-            EXPECT_GE(index.count, gamesBefore - 1);
+                FaultyFileSystem dying(real_);
+                dying.dieAfterWrites(k, tear);
+                ScriptedDialogs dialogs;
+                dialogs.answerMessage(DialogAnswer::Cancel);
+                RecordsAccess station(dying, clock_, dialogs, busy_);
+                const std::int16_t result = admit(station, 55, "New");
+                EXPECT_EQ(result, k == kWrites ? 0 : -1);
+                const std::vector<std::uint8_t> leftBehind = readAll(path_);
+                if (leftBehind != before && leftBehind != after) ++unsoundUntilRolledBack;
+
+                ScriptedDialogs nextDialogs;
+                RecordsAccess next(real_, clock_, nextDialogs, busy_);
+                std::unique_ptr<RandomAccessFile> file;
+                ASSERT_EQ(next.openRecordsExclusive(path_, file, AccessPurpose::Game), 0);
+                file.reset();
+                if (next.lastRecovery().outcome == JournalRecovery::Outcome::RolledBack) ++rolledBack;
+                EXPECT_TRUE(nextDialogs.shown().empty());
+                EXPECT_EQ(readAll(path_), result == 0 ? after : before);
+                EXPECT_FALSE(real_.exists(real_.resolvedPath(path_) + "-journal"));
+                EXPECT_TRUE(fileProblems(path_).empty());
+                EXPECT_EQ(novice().count, std::min(gamesBefore + (result == 0 ? 1 : 0), 10));
+            }
         }
     }
+    // The journal was needed: some stops left a file that only the roll back made whole again.
+    EXPECT_GT(unsoundUntilRolledBack, 0);
+    EXPECT_EQ(rolledBack, 2 * 2 * 3);  // killed after the journal, the game record or the index
+}
+
+// Any change of several records goes through the same journal: the title of all four index records,
+// killed after each write, is in all four or in none of them.
+TEST_F(RecordsAccessTest, ATitleChangeOfFourRecordsIsAllOrNothing) {
+    for (int k = 0; k <= 6; ++k) {
+        SCOPED_TRACE("killed after write " + std::to_string(k));
+        TempDir copyDir;
+        path_ = copyDir.file("copy.zog");
+        ASSERT_TRUE(createRecordsFile(real_, path_, freshRecord1()).ok());
+        const std::vector<std::uint8_t> before = readAll(path_);
+
+        FaultyFileSystem dying(real_);
+        dying.dieAfterWrites(k, true);
+        ScriptedDialogs dialogs;
+        dialogs.answerMessage(DialogAnswer::Cancel);
+        RecordsAccess station(dying, clock_, dialogs, busy_);
+        std::unique_ptr<RandomAccessFile> file;
+        ASSERT_EQ(station.openRecordsExclusive(path_, file, AccessPurpose::Change), 0);
+        std::vector<RecordWrite> change;
+        for (RecordsSection s : kAllSections) {
+            SectionIndex index;
+            ASSERT_EQ(station.readSectionIndex(path_, *file, indexRecordOf(s), index), 0);
+            index.title.set("Room 12");
+            change.push_back({indexRecordOf(s), index.toBytes()});
+        }
+        const std::int16_t result = station.writeRecords(path_, *file, change);
+        file.reset();
+        EXPECT_EQ(result, k == 6 ? 0 : -1);
+
+        RecordsAccess next(real_, clock_, dialogs_, busy_);
+        ASSERT_EQ(next.repairInterruptedChange(path_), 0);
+        const std::vector<std::uint8_t> now = readAll(path_);
+        int titled = 0;
+        for (RecordsSection s : kAllSections)
+            titled += indexOf(now, s).title.text() == "Room 12" ? 1 : 0;
+        EXPECT_EQ(titled, result == 0 ? 4 : 0);
+        if (result != 0) EXPECT_EQ(now, before);
+    }
+}
+
+TEST_F(RecordsAccessTest, RepairPutsBackAnInterruptedChangeAndDropsATornJournal) {
+    for (int i = 1; i <= 10; ++i)
+        ASSERT_EQ(admit(10 * i), 0);
+    const std::vector<std::uint8_t> before = readAll(path_);
+    const std::string journal = real_.resolvedPath(path_) + "-journal";
+    EXPECT_EQ(inspectRecordsJournal(real_, path_), JournalState::None);
+
+    // Killed after the journal and the game record: the lowest game's record holds the new game.
+    files_.dieAfterWrites(2);
+    dialogs_.answerMessage(DialogAnswer::Cancel);
+    EXPECT_EQ(admit(55, "Interrupted"), -1);
+    EXPECT_NE(readAll(path_), before);
+    EXPECT_FALSE(fileProblems(path_).empty());
+    EXPECT_EQ(inspectRecordsJournal(real_, path_), JournalState::Whole);
+
+    RecordsAccess repairer(real_, clock_, dialogs_, busy_);
+    JournalRecovery found;
+    ASSERT_EQ(repairer.repairInterruptedChange(path_, &found), 0);
+    EXPECT_EQ(found.outcome, JournalRecovery::Outcome::RolledBack);
+    EXPECT_EQ(found.records, (std::vector<int>{2, 1}));  // the lowest game's slot, then the index
+    EXPECT_EQ(readAll(path_), before);
+    EXPECT_EQ(inspectRecordsJournal(real_, path_), JournalState::None);
+    ASSERT_EQ(repairer.repairInterruptedChange(path_, &found), 0);
+    EXPECT_EQ(found.outcome, JournalRecovery::Outcome::NoJournal);
+
+    // A journal cut short never let a record be touched: it is dropped and the records stay.
+    std::vector<std::uint8_t> torn = encodeJournal(std::vector<JournalEntry>{{2, RecordBytes{}}});
+    torn.pop_back();
+    writeAll(journal, torn);
+    EXPECT_EQ(inspectRecordsJournal(real_, path_), JournalState::Torn);
+    ASSERT_EQ(repairer.repairInterruptedChange(path_, &found), 0);
+    EXPECT_EQ(found.outcome, JournalRecovery::Outcome::TornJournalRemoved);
+    EXPECT_EQ(readAll(path_), before);
+    EXPECT_FALSE(real_.exists(journal));
+
+    // Longer than any journal: not one either.
+    writeAll(journal, std::vector<std::uint8_t>(RecordsJournal::kMaxLength + 1, 0x51));
+    EXPECT_EQ(inspectRecordsJournal(real_, path_), JournalState::Torn);
+    ASSERT_EQ(repairer.repairInterruptedChange(path_, &found), 0);
+    EXPECT_EQ(found.outcome, JournalRecovery::Outcome::TornJournalRemoved);
+    EXPECT_EQ(readAll(path_), before);
+}
+
+TEST(RecordsJournalTest, LayoutChecksumAndWhatIsRefused) {
+    RecordBytes first{};
+    first.fill(0xA5);
+    RecordBytes second{};
+    second[0] = 7;
+    const std::vector<JournalEntry> entries{{13, first}, {12, second}};
+    const std::vector<std::uint8_t> bytes = encodeJournal(entries);
+    ASSERT_EQ(bytes.size(), 14u + 2 * 1026u);
+    EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 8), "QVJRNL01");
+    EXPECT_EQ(bytes[8], 2);
+    EXPECT_EQ(bytes[9], 0);
+    EXPECT_EQ(bytes[10], 13);
+    EXPECT_EQ(bytes[11], 0);
+    EXPECT_EQ(bytes[12], 0xA5);
+    EXPECT_EQ(bytes[10 + 1026], 12);
+    EXPECT_EQ(bytes[12 + 1026], 7);
+    const std::uint32_t crc = crc32Of(std::span(bytes).first(bytes.size() - 4));
+    EXPECT_EQ(bytes[bytes.size() - 4], crc & 0xFF);
+    EXPECT_EQ(bytes.back(), crc >> 24);
+    const std::string check = "123456789";
+    EXPECT_EQ(crc32Of({reinterpret_cast<const std::uint8_t*>(check.data()), check.size()}), 0xCBF43926u);
+    ASSERT_TRUE(decodeJournal(bytes).has_value());
+    EXPECT_EQ(*decodeJournal(bytes), entries);
+    EXPECT_EQ(journalPathOf("/srv/Room 4/Class 4B.zog"), "/srv/Room 4/Class 4B.zog-journal");
+
+    auto withChecksum = [](std::vector<std::uint8_t> b) {
+        const std::uint32_t c = crc32Of(std::span(b).first(b.size() - 4));
+        for (int k = 0; k < 4; ++k)
+            b[b.size() - 4 + static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(c >> (8 * k));
+        return b;
+    };
+    std::vector<std::vector<std::uint8_t>> refused;
+    refused.push_back({});
+    refused.push_back(std::vector<std::uint8_t>(bytes.begin(), bytes.end() - 1));  // cut short
+    refused.push_back(bytes);
+    refused.back()[500] ^= 1;  // a changed byte
+    refused.push_back(bytes);
+    refused.back()[0] = 'X';  // not a journal
+    refused.push_back(bytes);
+    refused.back()[8] = 3;
+    refused.back() = withChecksum(refused.back());  // counts more entries than it holds
+    refused.push_back(bytes);
+    refused.back()[10 + 1026] = 13;
+    refused.back() = withChecksum(refused.back());  // a record twice
+    refused.push_back(bytes);
+    refused.back()[10] = 46;
+    refused.back() = withChecksum(refused.back());  // no such record
+    refused.push_back(bytes);
+    refused.back()[10] = 0;
+    refused.back() = withChecksum(refused.back());
+    for (std::size_t i = 0; i < refused.size(); ++i)
+        EXPECT_FALSE(decodeJournal(refused[i]).has_value()) << "case " << i;
 }
 
 TEST_F(RecordsAccessTest, StoredGamesAreCheckedBeforeAReplay) {
@@ -477,6 +604,73 @@ TEST_F(RecordsAccessTest, PasswordsAreStoredAsHashesAndLoadedBack) {
     stored = loadPasswords(access_, path_);
     EXPECT_TRUE(isBlankPassword(stored->master));
     EXPECT_FALSE(isBlankPassword(stored->regular));
+    EXPECT_EQ(files_.openFiles(), 0);
+}
+
+// A tool that must not wait for ever bounds the wait; what ended it tells a busy file from a broken one.
+TEST_F(RecordsAccessTest, ABoundedLockWaitEndsAsBusyWithoutAsking) {
+    OpenResult otherStation = real_.open(path_, OpenMode::ExclusiveWrite);
+    ASSERT_TRUE(otherStation.status.ok());
+    const std::vector<std::uint8_t> before = readAll(path_);
+
+    access_.setLockWaitLimit(12000);
+    EXPECT_EQ(admit(50), -1);
+    EXPECT_EQ(access_.lastFailure(), RecordsFailure::Busy);
+    EXPECT_EQ(clock_.waits(), (std::vector<int>{5000, 5000, 2000}));
+    EXPECT_EQ(files_.opens(OpenMode::ExclusiveWrite), 4);  // at 0, 5, 10 and 12 seconds
+    EXPECT_TRUE(dialogs_.shown().empty());
+    EXPECT_FALSE(busy_.showing);
+
+    access_.setLockWaitLimit(0);
+    EXPECT_EQ(admit(50), -1);
+    EXPECT_EQ(access_.lastFailure(), RecordsFailure::Busy);
+    EXPECT_EQ(files_.opens(OpenMode::ExclusiveWrite), 5);
+    EXPECT_EQ(clock_.waits().size(), 3u);
+
+    // The lock freed within the bound: the admission goes ahead.
+    ReleasingClock clock;
+    clock.held = std::move(otherStation.file);
+    RecordsAccess bounded(files_, clock, dialogs_, busy_);
+    bounded.setLockWaitLimit(60000);
+    EXPECT_EQ(admit(bounded, 40, "Cy"), 0);
+    EXPECT_EQ(clock.waits(), (std::vector<int>{5000}));
+    EXPECT_NE(readAll(path_), before);
+
+    // Without a bound, giving up in the Waiting for Access box is busy too.
+    OpenResult again = real_.open(path_, OpenMode::ExclusiveWrite);
+    access_.setLockWaitLimit(std::nullopt);
+    dialogs_.answerMessage(DialogAnswer::Cancel);
+    EXPECT_EQ(admit(60), -1);
+    EXPECT_EQ(access_.lastFailure(), RecordsFailure::Busy);
+    again.file.reset();
+
+    // Anything else is a failure of its own kind.
+    dialogs_.answerMessage(DialogAnswer::Cancel);
+    std::unique_ptr<RandomAccessFile> file;
+    EXPECT_EQ(access_.openRecordsExclusive(dir_.file("gone.zog"), file, AccessPurpose::Game), -1);
+    EXPECT_EQ(access_.lastFailure(), RecordsFailure::Failed);
+}
+
+// A FIFO named as a Records file (or a saved game handed to admit, which is read the same way) is
+// refused at once by every open, shared or exclusive, instead of blocking the station for ever.
+TEST_F(RecordsAccessTest, AFifoInPlaceOfARecordsFileIsRefusedAtOnce) {
+    HangGuard guard(10);
+    const std::string fifo = dir_.file("pipe.zog");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+    std::unique_ptr<RandomAccessFile> file;
+    dialogs_.answerMessage(DialogAnswer::Cancel);
+    EXPECT_EQ(access_.openRecordsShared(fifo, file), -1);
+    EXPECT_EQ(dialogs_.shown().back().text,
+              "An attempted read access for file \"" + fifo + "\" resulted in an error: not a regular file");
+    dialogs_.answerMessage(DialogAnswer::Cancel);
+    EXPECT_EQ(access_.openRecordsExclusive(fifo, file, AccessPurpose::Game), -1);
+    EXPECT_EQ(file, nullptr);
+    dialogs_.answerMessage(DialogAnswer::Cancel);
+    TitleRead title = readRecordsTitle(access_, fifo, true);
+    EXPECT_FALSE(title.ok);
+    EXPECT_EQ(title.failure, "Opening file " + fifo + " failed.");
+    dialogs_.answerMessage(DialogAnswer::Cancel);
+    EXPECT_EQ(admit(access_, 50, "Ana"), 0);  // the real file is untouched by all this
     EXPECT_EQ(files_.openFiles(), 0);
 }
 

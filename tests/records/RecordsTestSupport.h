@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "records/BusyPointer.h"
+#include "platform/BusyPointer.h"
 
 namespace quorvane::testing_support {
 

@@ -27,4 +27,20 @@ FileStatus FileStatus::fromErrno(int code) {
     return status;
 }
 
+FileStatus FileStatus::notRegularFile() {
+    FileStatus status;
+    status.failure = FileFailure::NotRegularFile;
+    status.code = EINVAL;
+    status.text = "not a regular file";
+    return status;
+}
+
+FileStatus FileStatus::tooLong(const std::string& text) {
+    FileStatus status;
+    status.failure = FileFailure::Other;
+    status.code = EFBIG;
+    status.text = text;
+    return status;
+}
+
 }  // namespace quorvane

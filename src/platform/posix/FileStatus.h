@@ -13,6 +13,8 @@ enum class FileFailure {
     // The file system cannot lock files at all (some network shares).
     LockingUnsupported,
     AlreadyExists,
+    // A FIFO, a device, a folder or a socket where a file of data was expected: never read or written.
+    NotRegularFile,
     Other,
 };
 
@@ -25,6 +27,9 @@ struct FileStatus {
 
     static FileStatus success() { return {}; }
     static FileStatus fromErrno(int code);
+    static FileStatus notRegularFile();
+    // A file (or a line of a text file) longer than its format allows; text says what was too long.
+    static FileStatus tooLong(const std::string& text);
 };
 
 }  // namespace quorvane

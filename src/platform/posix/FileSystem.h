@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cerrno>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -37,8 +38,22 @@ struct TextOpenResult {
     std::unique_ptr<TextLineReader> reader;
 };
 
+// How much of a text file a reader takes: a longer line, or more bytes in all, is a read error.
+struct TextLimits {
+    std::size_t maxLineBytes = 64 * 1024;
+    std::size_t maxTotalBytes = 16 * 1024 * 1024;
+};
+
+struct ReadResult {
+    FileStatus status;
+    std::vector<std::uint8_t> bytes;  // the whole file when status.ok()
+};
+
 // The files the program touches: Records files, List files and saved work. Tests put a double in its
 // place to make a write fail halfway.
+//
+// Every open of a file a person names is made without waiting (a FIFO or a device would block it) and
+// refuses what is not a regular file (FileFailure::NotRegularFile), so no reader can be made to hang.
 class FileSystem {
 public:
     virtual ~FileSystem() = default;
@@ -63,10 +78,33 @@ public:
         return FileStatus::fromErrno(ENOTSUP);
     }
 
-    virtual TextOpenResult openText(const std::string& path) = 0;
+    // Reads a text file line by line, within the limits: a longer line or a longer file reads as an error.
+    virtual TextOpenResult openText(const std::string& path, TextLimits limits = {}) = 0;
     // Writes (or replaces) a text file, each line ended by CR LF; the old content stays whole until the
     // new content is complete on disk.
     virtual FileStatus writeTextFile(const std::string& path, const std::vector<std::string>& lines) = 0;
+
+    // Reads a whole file of at most maxBytes bytes; a longer one is refused (EFBIG), unread.
+    virtual ReadResult readFile(const std::string& path, std::size_t maxBytes) {
+        (void)path;
+        (void)maxBytes;
+        return {FileStatus::fromErrno(ENOTSUP), {}};
+    }
+    // Writes the file in place, created or cut to exactly these bytes, then flushes it and its folder to
+    // disk. Not all at once: after a crash the file may hold only part of the bytes, so what is written
+    // this way must tell a whole copy from a torn one itself. A symbolic link is never followed.
+    virtual FileStatus writeFileDurably(const std::string& path, std::span<const std::uint8_t> bytes) {
+        (void)path;
+        (void)bytes;
+        return FileStatus::fromErrno(ENOTSUP);
+    }
+    // Removes the file (never a folder) and flushes its folder to disk.
+    virtual FileStatus removeFile(const std::string& path) {
+        (void)path;
+        return FileStatus::fromErrno(ENOTSUP);
+    }
+    // The path with its symbolic links followed, or the path as given when it cannot be resolved.
+    virtual std::string resolvedPath(const std::string& path) { return path; }
 };
 
 }  // namespace quorvane

@@ -1,6 +1,7 @@
 #include "platform/posix/PosixTextLineReader.h"
 
 #include <cerrno>
+#include <string>
 
 namespace quorvane {
 
@@ -24,7 +25,16 @@ FileStatus PosixTextLineReader::readLine(std::string& line) {
             if (std::ferror(file_)) return FileStatus::fromErrno(errno != 0 ? errno : EIO);
             break;
         }
+        if (++total_ > limits_.maxTotalBytes) {
+            return FileStatus::tooLong("the file is longer than " + std::to_string(limits_.maxTotalBytes) +
+                                       " bytes");
+        }
         if (c == '\n') break;
+        // The carriage return of a CR LF line end is not part of the line, nor of its length.
+        if (line.size() >= limits_.maxLineBytes && !(line.size() == limits_.maxLineBytes && c == '\r')) {
+            return FileStatus::tooLong("a line is longer than " + std::to_string(limits_.maxLineBytes) +
+                                       " characters");
+        }
         line.push_back(static_cast<char>(c));
     }
     if (!line.empty() && line.back() == '\r') line.pop_back();

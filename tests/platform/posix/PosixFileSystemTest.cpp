@@ -1,7 +1,10 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <sys/time.h>
 
 #include <cerrno>
 #include <filesystem>
@@ -13,6 +16,7 @@
 #include "platform/posix/LockErrors.h"
 #include "platform/posix/PosixFileSystem.h"
 #include "platform/posix/testing/FaultyFileSystem.h"
+#include "platform/posix/testing/HangGuard.h"
 
 namespace quorvane {
 namespace {
@@ -190,6 +194,148 @@ TEST_F(PosixFileSystemTest, FaultyFileSystemStopsTheChosenWriteHalfway) {
     std::string content = slurp(path_);
     EXPECT_EQ(content.substr(0, 9), "zzzzzzzza");
     EXPECT_EQ(content.substr(99, 6), "azzzza");
+}
+
+// Everything a person could name instead of a file of data: each is refused at once by every way of
+// opening, never waited on (a FIFO without a writer would block a plain open for ever).
+TEST_F(PosixFileSystemTest, FifosDevicesAndFoldersAreRefusedAtOnce) {
+    const std::string fifo = dir_ + "/pipe.zog";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+    HangGuard guard(10);
+    for (const std::string& path : {fifo, std::string("/dev/null"), std::string("/dev/zero"), dir_}) {
+        for (OpenMode mode : {OpenMode::SharedRead, OpenMode::ExclusiveWrite, OpenMode::PlainWrite}) {
+            OpenResult opened = files_.open(path, mode);
+            EXPECT_FALSE(opened.status.ok()) << path;
+            EXPECT_EQ(opened.file, nullptr) << path;
+        }
+        EXPECT_EQ(files_.open(path, OpenMode::SharedRead).status.failure, FileFailure::NotRegularFile)
+            << path;
+        EXPECT_EQ(files_.openText(path).status.failure, FileFailure::NotRegularFile) << path;
+        EXPECT_EQ(files_.readFile(path, 100).status.failure, FileFailure::NotRegularFile) << path;
+    }
+    EXPECT_EQ(files_.open(fifo, OpenMode::SharedRead).status.text, "not a regular file");
+    // Writing in place never writes into a FIFO either, whether or not someone reads from it.
+    EXPECT_FALSE(files_.writeFileDurably(fifo, std::vector<std::uint8_t>(4, 'x')).ok());
+    const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    EXPECT_EQ(files_.writeFileDurably(fifo, std::vector<std::uint8_t>(4, 'x')).failure,
+              FileFailure::NotRegularFile);
+    char byte = 0;
+    EXPECT_LE(::read(reader, &byte, 1), 0);
+    ::close(reader);
+}
+
+TEST_F(PosixFileSystemTest, TextReadingStopsAtItsLimits) {
+    const std::string text = dir_ + "/list.zox";
+    std::ofstream(text, std::ios::binary) << "abcd\r\nabcde\r\n" << std::string(200, 'x') << "\r\n";
+    TextOpenResult opened = files_.openText(text, TextLimits{5, 1000});
+    ASSERT_TRUE(opened.status.ok());
+    std::string line;
+    ASSERT_TRUE(opened.reader->readLine(line).ok());
+    EXPECT_EQ(line, "abcd");
+    ASSERT_TRUE(opened.reader->readLine(line).ok());  // exactly the limit, its CR LF not counted
+    EXPECT_EQ(line, "abcde");
+    FileStatus tooLong = opened.reader->readLine(line);
+    EXPECT_FALSE(tooLong.ok());
+    EXPECT_EQ(tooLong.text, "a line is longer than 5 characters");
+    EXPECT_LE(line.size(), 5u);
+
+    // Short lines without end: the whole is bounded too.
+    std::ofstream(text, std::ios::binary | std::ios::trunc) << std::string(3000, '\n');
+    opened = files_.openText(text, TextLimits{5, 1000});
+    ASSERT_TRUE(opened.status.ok());
+    int lines = 0;
+    FileStatus status;
+    while (status.ok() && !opened.reader->atEnd()) {
+        status = opened.reader->readLine(line);
+        ++lines;
+    }
+    EXPECT_FALSE(status.ok());
+    EXPECT_EQ(status.text, "the file is longer than 1000 bytes");
+    EXPECT_EQ(lines, 1001);
+}
+
+TEST_F(PosixFileSystemTest, ReadFileTakesWholeFilesUpToItsLimit) {
+    ReadResult read = files_.readFile(path_, 2048);
+    ASSERT_TRUE(read.status.ok());
+    EXPECT_EQ(read.bytes, std::vector<std::uint8_t>(2048, 'a'));
+    read = files_.readFile(path_, 2047);
+    EXPECT_FALSE(read.status.ok());
+    EXPECT_EQ(read.status.code, EFBIG);
+    EXPECT_TRUE(read.bytes.empty());
+    EXPECT_EQ(files_.readFile(dir_ + "/missing", 10).status.failure, FileFailure::NotFound);
+}
+
+TEST_F(PosixFileSystemTest, WritingInPlaceReplacesTheContentAndNeverFollowsALink) {
+    const std::string journal = dir_ + "/class.zog-journal";
+    ASSERT_TRUE(files_.writeFileDurably(journal, std::vector<std::uint8_t>(100, 'j')).ok());
+    ASSERT_TRUE(files_.writeFileDurably(journal, std::vector<std::uint8_t>(3, 'k')).ok());
+    EXPECT_EQ(slurp(journal), "kkk");
+    ASSERT_TRUE(files_.removeFile(journal).ok());
+    EXPECT_FALSE(files_.exists(journal));
+    EXPECT_EQ(files_.removeFile(journal).failure, FileFailure::NotFound);
+
+    // A link planted where the file goes would make the write land on the file it names.
+    ASSERT_EQ(symlink(path_.c_str(), journal.c_str()), 0);
+    EXPECT_FALSE(files_.writeFileDurably(journal, std::vector<std::uint8_t>(3, 'k')).ok());
+    EXPECT_EQ(slurp(path_), std::string(2048, 'a'));
+    EXPECT_EQ(files_.resolvedPath(journal), std::filesystem::canonical(path_).string());
+    EXPECT_EQ(files_.resolvedPath(dir_ + "/missing"), dir_ + "/missing");
+}
+
+// A write stopped before its rename (a process killed at its flush) leaves a hidden temporary file; the
+// next write of the same name removes it once it is old, and nothing else.
+TEST_F(PosixFileSystemTest, LeftOverTemporaryFilesGoWithTheNextCreate) {
+    const std::string target = dir_ + "/new.zog";
+    const std::string stale = dir_ + "/.new.zog.tmp-4242-0-12345";
+    const std::string recent = dir_ + "/.new.zog.tmp-4243-0-12346";
+    const std::string otherTarget = dir_ + "/.old.zog.tmp-4242-0-12345";
+    const std::string notOurs = dir_ + "/.new.zog.tmp-notes";
+    for (const std::string& p : {stale, recent, otherTarget, notOurs})
+        std::ofstream(p) << "left over";
+    const std::string staleLink = dir_ + "/.new.zog.tmp-1-2-3";
+    ASSERT_EQ(symlink(path_.c_str(), staleLink.c_str()), 0);
+    const struct timeval old[2] = {{time(nullptr) - 2 * PosixFileSystem::kStaleTempSeconds, 0},
+                                   {time(nullptr) - 2 * PosixFileSystem::kStaleTempSeconds, 0}};
+    for (const std::string& p : {stale, otherTarget, notOurs})
+        ASSERT_EQ(utimes(p.c_str(), old), 0);
+    ASSERT_EQ(lutimes(staleLink.c_str(), old), 0);
+
+    ASSERT_TRUE(files_.createFile(target, std::vector<std::uint8_t>(10, 'n')).ok());
+    EXPECT_FALSE(std::filesystem::exists(stale));
+    EXPECT_TRUE(std::filesystem::exists(recent)) << "a station may be writing it right now";
+    EXPECT_TRUE(std::filesystem::exists(otherTarget));
+    EXPECT_TRUE(std::filesystem::exists(notOurs));
+    EXPECT_TRUE(std::filesystem::is_symlink(staleLink));
+    EXPECT_EQ(slurp(path_), std::string(2048, 'a'));
+}
+
+// The fault double's kill: writes up to the n-th reach the disk, the next is lost or torn, and nothing
+// after it is written, flushed or removed.
+TEST_F(PosixFileSystemTest, FaultyFileSystemDiesAfterTheChosenWrite) {
+    for (bool tear : {false, true}) {
+        std::ofstream(path_, std::ios::binary | std::ios::trunc) << std::string(2048, 'a');
+        const std::string side = dir_ + "/side";
+        FaultyFileSystem faulty(files_);
+        faulty.dieAfterWrites(2, tear);
+        OpenResult opened = faulty.open(path_, OpenMode::ExclusiveWrite);
+        ASSERT_TRUE(opened.status.ok());
+        std::vector<std::uint8_t> zs(8, 'z');
+        EXPECT_TRUE(opened.file->writeAt(0, zs).ok());
+        EXPECT_TRUE(faulty.writeFileDurably(side, zs).ok());
+        EXPECT_FALSE(faulty.dead());
+        EXPECT_FALSE(opened.file->writeAt(100, zs).ok());
+        EXPECT_TRUE(faulty.dead());
+        EXPECT_FALSE(opened.file->writeAt(200, zs).ok());
+        EXPECT_FALSE(opened.file->sync().ok());
+        EXPECT_FALSE(faulty.removeFile(side).ok());
+        EXPECT_TRUE(std::filesystem::exists(side));
+        opened.file.reset();
+        const std::string content = slurp(path_);
+        EXPECT_EQ(content.substr(0, 9), "zzzzzzzza");
+        EXPECT_EQ(content.substr(99, 6), tear ? "azzzza" : "aaaaaa");
+        EXPECT_EQ(content.substr(199, 3), "aaa");
+    }
 }
 
 }  // namespace
