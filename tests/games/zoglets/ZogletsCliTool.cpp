@@ -1,0 +1,19 @@
+// The game commands of quorvane-cli as a program of their own, so tests run them as a process.
+#include <CLI/CLI.hpp>
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "cli/support/CommandIo.h"
+#include "cli/support/CommandLine.h"
+#include "games/zoglets/cli/ZogletsCommands.h"
+
+int main(int argc, char** argv) {
+    using namespace quorvane;
+    CLI::App app{"Zoglets commands", "quorvane-cli"};
+    CommandIo io{std::cout, std::cerr};
+    AddZogletsCommands(app, io);
+    app.require_subcommand(1);
+    return RunCommandLine(app, io, std::vector<std::string>(argv + 1, argv + argc));
+}
