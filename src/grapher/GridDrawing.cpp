@@ -15,25 +15,28 @@ std::int16_t Clamp16(long long v) {
 }
 
 // Pixel of world 0 along an axis, not held to the 16-bit range, so ticks of a grid far from 0 still
-// fall on the right pixels.
-long long ZeroPixelX(const GraphRequest& r) {
-    return std::llrint(static_cast<double>((0.0f - r.XMin) * r.XPixelsPerUnit));
+// fall on the right pixels. Not a number when the bounds give no scale (a width of 0, or one so small
+// that its pixels per unit overflow).
+double ZeroPixelX(const GraphRequest& r) {
+    return std::rint(static_cast<double>((0.0f - r.XMin) * r.XPixelsPerUnit));
 }
-long long ZeroPixelY(const GraphRequest& r) {
-    return std::llrint(static_cast<double>((r.YMax - 0.0f) * r.YPixelsPerUnit));
+double ZeroPixelY(const GraphRequest& r) {
+    return std::rint(static_cast<double>((r.YMax - 0.0f) * r.YPixelsPerUnit));
 }
 
-// Every tick position p(i) = round(zero + i * spacing) with lo <= p(i) <= hi.
-std::vector<int> Ticks(long long zero, double spacing, int lo, int hi) {
+// Every tick position p(i) = round(zero + i * spacing) with lo <= p(i) <= hi, at most MaxTicksPerAxis
+// of them. A grid shows about twenty ticks an axis; bounds that give no scale, a spacing below a pixel or
+// a zero beyond reach have none rather than a loop without end.
+std::vector<int> Ticks(double zero, double spacing, int lo, int hi) {
     std::vector<int> out;
-    if (!(spacing > 0.0)) return out;
-    auto at = [&](long long i) {
-        return std::llrint(static_cast<double>(zero) + static_cast<double>(i) * spacing);
-    };
-    long long i = static_cast<long long>(std::floor((lo - zero) / spacing)) - 1;
-    while (at(i) < lo)
+    if (!std::isfinite(zero) || !std::isfinite(spacing) || spacing < 1.0) return out;
+    const double first = std::floor((lo - zero) / spacing) - 1.0;
+    if (!(std::fabs(first) < 1e15)) return out;
+    auto at = [&](long long i) { return std::llrint(zero + static_cast<double>(i) * spacing); };
+    long long i = static_cast<long long>(first);
+    for (int step = 0; at(i) < lo && step < 4; ++step)
         ++i;
-    for (; at(i) <= hi; ++i)
+    for (; at(i) >= lo && at(i) <= hi && out.size() < MaxTicksPerAxis; ++i)
         out.push_back(static_cast<int>(at(i)));
     return out;
 }
@@ -67,7 +70,10 @@ void SetGridPen(PlotSurface& grid) {
 float TickSpacing(float lo, float hi, float tolerance, bool inPi) {
     float h = (hi - lo) / 2.0f;
     if (inPi) h /= GrapherPi;
-    const int k = static_cast<int>(std::floor(std::log10(static_cast<double>(h - tolerance))));
+    // Bounds that are equal, out of order or not numbers have no ticks.
+    const double room = static_cast<double>(h - tolerance);
+    if (!(room > 0.0) || !std::isfinite(room)) return 0.0f;
+    const int k = static_cast<int>(std::floor(std::log10(room)));
     float spacing = static_cast<float>(std::pow(10.0, k));
     // The same slack as for k: a range of 4 pi set with the engine's pi (3.141593) is divided by the
     // grid's pi with a hair to spare, and must still get ticks every pi/2.

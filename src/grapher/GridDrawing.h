@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -10,11 +11,17 @@
 namespace quorvane {
 
 // The tick spacing of an axis in world units: 1, 2 or 5 times a power of ten fitting half the
-// axis's range (times pi on a pi axis). Grid 1: 1; grid 2: pi/2 along x.
+// axis's range (times pi on a pi axis). Grid 1: 1; grid 2: pi/2 along x. 0 (no ticks) for bounds that
+// are equal, out of order or not numbers.
 float TickSpacing(float lo, float hi, float tolerance, bool inPi);
 
+// The most ticks drawn along one axis; a grid shows about twenty.
+inline constexpr std::size_t MaxTicksPerAxis = 64;
+
 // Clears the grid and draws its axes, ticks and marks with the grid's pen (black, 2 pixels wide);
-// sets the axis pixels and fills the axis and mark stores of the scale.
+// sets the axis pixels and fills the axis and mark stores of the scale. Whatever the bounds, at most
+// MaxTicksPerAxis ticks an axis and their crossings as marks: bounds too close for pixels to tell apart
+// get none.
 void DrawGrid(PlotSurface& grid, GridScale& scale, const GraphRequest& request);
 
 // Draws the axis store and the marks again (a repaint, or after erasing a graph).

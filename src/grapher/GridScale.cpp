@@ -69,8 +69,10 @@ void RecomputeLabelDecimals(GridScale& s) {
 
 namespace {
 
+// Held to +-64, as far as any float reaches, for values that are 0 or not numbers.
 int FloorLog10(float value) {
-    return static_cast<int>(std::floor(std::log10(static_cast<double>(value))));
+    const double l = std::floor(std::log10(static_cast<double>(value)));
+    return std::isfinite(l) ? static_cast<int>(std::clamp(l, -64.0, 64.0)) : (l > 0 ? 64 : -64);
 }
 
 }  // namespace
@@ -83,7 +85,9 @@ std::string AxisFormat(float lo, float hi, int span, int labelDecimals) {
 
     // Decimals: enough to tell neighbouring pixels apart.
     const float e = (hi - lo) / (3.0f * static_cast<float>(span));
-    const double f = std::log10(static_cast<double>(e));
+    // Bounds too close (or too far apart) for a float give the most decimals the format takes.
+    double f = std::log10(static_cast<double>(e));
+    if (!std::isfinite(f)) f = f > 0 ? 64.0 : -64.0;
     int w = 0;
     if (f < 0.0) {
         w = static_cast<int>(std::floor(0.999 + std::fabs(f)));

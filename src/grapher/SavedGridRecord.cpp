@@ -93,12 +93,19 @@ SavedGridScale readScale(const Reader& r, std::size_t piAt, std::size_t boundsAt
     return s;
 }
 
-// Bounds a grid can be scaled to: numbers, in order, with a width that is a number too.
+// A width the grid's numbers and ticks can show: at least SavedGridMinRelativeWidth of the larger
+// bound's size (of 1 for bounds nearer 0), and a number.
+bool showableWidth(float lo, float hi) {
+    const float width = hi - lo;
+    const float size = std::max({1.0f, std::fabs(lo), std::fabs(hi)});
+    return std::isfinite(width) && width >= SavedGridMinRelativeWidth * size;
+}
+
+// Bounds a grid can be scaled to and drawn with: numbers, in order, with showable widths.
 bool usableBounds(const SavedGridScale& s) {
     for (float v : {s.XMin, s.XMax, s.YMin, s.YMax})
         if (!std::isfinite(v)) return false;
-    return s.XMin < s.XMax && s.YMin < s.YMax && std::isfinite(s.XMax - s.XMin) &&
-           std::isfinite(s.YMax - s.YMin);
+    return showableWidth(s.XMin, s.XMax) && showableWidth(s.YMin, s.YMax);
 }
 
 }  // namespace
@@ -164,13 +171,13 @@ std::optional<std::string> SavedGridDamage(const SavedGridRecord& record) {
             return "row " + std::to_string(i + 1) + " has slot " + std::to_string(slot);
         if (!slots.insert(slot).second) return "rows share slot " + std::to_string(slot);
     }
-    if (!usableBounds(record.scale)) return "the bounds are not in order";
+    if (!usableBounds(record.scale)) return "the bounds are not in order, or too close to show";
     if ((record.zoomState == 2 || record.centreShown != 0) &&
         !(std::isfinite(record.scale.centreX) && std::isfinite(record.scale.centreY)))
         return "the zoom centre is not a number";
     if (record.zoomSaved != 0 && !(usableBounds(record.preZoom) && std::isfinite(record.preZoom.centreX) &&
                                    std::isfinite(record.preZoom.centreY)))
-        return "the bounds before zooming are not in order";
+        return "the bounds before zooming are not in order, or too close to show";
     return std::nullopt;
 }
 

@@ -79,8 +79,15 @@ SavedGridBytes EncodeSavedGrid(const SavedGridRecord& record);
 // Bytes past the end of a short buffer read as zero.
 SavedGridRecord DecodeSavedGrid(std::span<const std::uint8_t> bytes);
 
+// The narrowest grid a saved record may hold, relative to the size of its larger bound (at least 1): a
+// millionth. Below it the shown numbers and the ticks cannot tell neighbouring pixels apart, and single
+// precision soon cannot either. Zoom In stops more than ten times wider, and Set Bounds cannot type
+// bounds closer than 1e-5 near 0.
+inline constexpr float SavedGridMinRelativeWidth = 1e-6f;
+
 // What makes a record carrying the mark unusable by a Grapher window (a grid, count, zoom state or
-// slot out of range, bounds that are not numbers or not in order), or nullopt when it is sound.
+// slot out of range, bounds that are not numbers, not in order or closer than the grid can show), or
+// nullopt when it is sound.
 std::optional<std::string> SavedGridDamage(const SavedGridRecord& record);
 
 std::string WithoutTrailingBlanks(std::string_view text);

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <set>
 
+#include "ExtremeBounds.h"
 #include "grapher/GridDrawing.h"
+#include "platform/posix/testing/HangGuard.h"
 #include "platform/testing/RecordingSurface.h"
 
 namespace quorvane {
@@ -165,6 +168,40 @@ TEST(GridDrawing, TickSpacingIsOneTwoOrFiveTimesAPowerOfTen) {
         EXPECT_FLOAT_EQ(TickSpacing(c.lo, c.hi, (c.hi - c.lo) / 200 * 0.0001f, c.inPi), c.spacing)
             << c.lo << ".." << c.hi;
     }
+}
+
+// Whatever bounds reach the drawing, the tick loops end and draw a bounded number of ticks and marks;
+// bounds a saved grid takes get the ticks of an ordinary grid.
+TEST(GridDrawing, ExtremeBoundsDrawABoundedNumberOfTicksAndMarks) {
+    for (const testing::ExtremeBounds& b : testing::ExtremeBoundsTable) {
+        SCOPED_TRACE(b.what);
+        HangGuard guard(10);
+        DrawnGrid g(Bounds(b.xMin, b.xMax, b.yMin, b.yMax));
+        const std::size_t xTicks = g.markColumns().size();
+        const std::size_t yTicks = g.markRows().size();
+        EXPECT_LE(xTicks, MaxTicksPerAxis);
+        EXPECT_LE(yTicks, MaxTicksPerAxis);
+        EXPECT_LE(g.scale.markStore.size(), MaxTicksPerAxis * MaxTicksPerAxis);
+        EXPECT_LE(g.scale.axisStore.size(), 2 * MaxTicksPerAxis + 16);
+        EXPECT_LE(g.surface.calls().size(), 8 * MaxTicksPerAxis + MaxTicksPerAxis * MaxTicksPerAxis);
+        EXPECT_FALSE(g.scale.xFormat.empty());
+        if (b.savedGridTakesThem) {
+            // Half a range holds 1 to 10 spacings, so a side has up to 21 ticks.
+            EXPECT_GE(xTicks, 3u);
+            EXPECT_LE(xTicks, 21u);
+            EXPECT_GE(yTicks, 3u);
+            EXPECT_LE(yTicks, 21u);
+            EXPECT_EQ(g.scale.markStore.size(), xTicks * yTicks);
+        }
+    }
+}
+
+TEST(GridDrawing, BoundsWithoutAScaleHaveNoTickSpacing) {
+    EXPECT_EQ(TickSpacing(2, 2, 0, false), 0.0f);
+    EXPECT_EQ(TickSpacing(3, -3, 0, false), 0.0f);
+    EXPECT_EQ(TickSpacing(std::numeric_limits<float>::quiet_NaN(), 1, 0, false), 0.0f);
+    EXPECT_EQ(TickSpacing(-std::numeric_limits<float>::infinity(), 1, 0, true), 0.0f);
+    EXPECT_GT(TickSpacing(0, 1e-39f, 0, false), 0.0f);  // a spacing, but far below a pixel: no ticks
 }
 
 TEST(BoundLabels, Grid2PrintsPiAsTheGreekLetter) {

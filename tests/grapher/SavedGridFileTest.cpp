@@ -9,6 +9,7 @@
 #include "grapher/SavedGridFile.h"
 #include "platform/posix/PosixFileSystem.h"
 #include "platform/posix/testing/FaultyFileSystem.h"
+#include "platform/posix/testing/HangGuard.h"
 #include "platform/testing/ScriptedDialogs.h"
 
 namespace quorvane::testing {
@@ -151,6 +152,25 @@ TEST_F(SavedGridFileTest, FailuresCarryTheSystemsReason) {
     const FileStatus onFolder = WriteSavedGrid(files, dir.file("taken.zoe"), ZoomedGridTwo());
     EXPECT_FALSE(onFolder.ok());
     EXPECT_EQ(onFolder.text, "Is a directory");
+}
+
+// A FIFO or a device named as saved work would block a plain open or read for ever.
+TEST_F(SavedGridFileTest, AFifoOrADeviceIsRefusedAtOnce) {
+    HangGuard guard(10);
+    const std::string fifo = dir.file("pipe.zoe");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    for (const std::string& path : {fifo, std::string("/dev/zero"), std::string("/dev/null")}) {
+        const SavedGridReadResult read = ReadSavedGrid(files, path);
+        EXPECT_EQ(read.status, SavedGridReadStatus::Unreadable) << path;
+        EXPECT_EQ(read.reason, "not a regular file") << path;
+    }
+    ScriptedDialogs dialogs;
+    SavedGridRecord record;
+    EXPECT_EQ(CheckSavedGridForOpening(files, dialogs, fifo, record), SavedGridOpenCheck::Failed);
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown()[0].text, OpenFailedMessage(fifo, "not a regular file"));
+    // Saving over it neither waits nor writes into it.
+    EXPECT_FALSE(WriteSavedGrid(files, fifo, ZoomedGridTwo()).ok());
 }
 
 TEST_F(SavedGridFileTest, AWriteThatFailsIsReportedAndLeavesTheOldFileWhole) {

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <limits>
 
+#include "ExtremeBounds.h"
 #include "SavedGridTestSupport.h"
 #include "grapher/SavedGridRecord.h"
 
@@ -189,6 +190,23 @@ TEST(SavedGridRecordTest, DamageNamesWhatAWindowCouldNotUse) {
         c.damage(r);
         EXPECT_NE(SavedGridDamage(r), std::nullopt) << c.what;
     }
+
+    // Bounds a grid cannot show are refused wherever they stand: shown or before zooming.
+    for (const ExtremeBounds& b : ExtremeBoundsTable) {
+        SavedGridRecord shown = ZoomedGridTwo();
+        shown.scale.XMin = b.xMin, shown.scale.XMax = b.xMax, shown.scale.YMin = b.yMin,
+        shown.scale.YMax = b.yMax;
+        EXPECT_EQ(SavedGridDamage(shown) == std::nullopt, b.savedGridTakesThem) << b.what;
+        SavedGridRecord before = ZoomedGridTwo();
+        ASSERT_EQ(before.zoomSaved, 1);
+        before.preZoom.XMin = b.xMin, before.preZoom.XMax = b.xMax;
+        before.preZoom.YMin = b.yMin, before.preZoom.YMax = b.yMax;
+        EXPECT_EQ(SavedGridDamage(before) == std::nullopt, b.savedGridTakesThem)
+            << b.what << " before zooming";
+    }
+    SavedGridRecord tiny = ZoomedGridTwo();
+    tiny.scale.XMax = tiny.scale.XMin + 1e-39f;
+    EXPECT_EQ(SavedGridDamage(tiny), "the bounds are not in order, or too close to show");
 
     // Slots past the graph count and pre-zoom bounds never saved are not looked at.
     SavedGridRecord r = ZoomedGridTwo();

@@ -77,7 +77,7 @@ TEST_F(ListFileTest, UnreadableFileIsReportedAndKeepsTheList) {
     read = readListFile(files_, dir_.path(), list_);
     EXPECT_FALSE(read.ok);
     EXPECT_EQ(read.message,
-              "File " + dir_.path() + " could not be opened for input as a text file:  not a regular file");
+              "File " + dir_.path() + " could not be opened for input as a text file:  Is a directory");
     EXPECT_EQ(list_.size(), 1);
 }
 

@@ -71,7 +71,9 @@ CheckedOpen openRegularFile(const std::string& path, int flags, mode_t mode = 0)
     }
     if (!S_ISREG(st.st_mode)) {
         ::close(fd);
-        return {FileStatus::notRegularFile(), -1};
+        FileStatus status = FileStatus::notRegularFile();
+        if (S_ISDIR(st.st_mode)) status.text = FileStatus::fromErrno(EISDIR).text;
+        return {status, -1};
     }
     // Reads and writes of a regular file never wait anyway; the flag goes so nothing can tell.
     int current = ::fcntl(fd, F_GETFL);
