@@ -4,7 +4,8 @@
 
 #include <array>
 
-#include "engine/GraphEngine.h"
+#include "engine/GraphSession.h"
+#include "grapher/GraphSlots.h"
 #include "grapher/GridScale.h"
 #include "platform/MessageLine.h"
 #include "platform/qt/ImagePlotSurface.h"
@@ -22,22 +23,13 @@ void graphOne(benchmark::State& state) {
     ImagePlotSurface surface(601, 481);
     surface.setPenWidth(2);
     StoredMessageLine message;
-    GraphEngine engine;
-    GraphRequest request;
-    request.Mode = 2;
-    ApplyGridScale(request, StartingGrid(1));
-    request.Operation = 0;
-    engine.RunGraphRequest(request, surface, message, message);
-    request.PenColour = 255;
+    GraphSession session(GraphMode::Grapher);
+    ApplyGridScale(session.request(), StartingGrid(1));
+    session.initialise();
     for (auto _ : state) {
-        request.EquationText = equation;
-        request.Operation = 10;
-        engine.RunGraphRequest(request, surface, message, message);
-        request.LogStart = request.LogEnd = 0;
-        request.LogLimit = 2800;
-        request.Operation = 6;
-        engine.RunGraphRequest(request, surface, message, message);
-        benchmark::DoNotOptimize(request.Outcome);
+        session.check(equation, message);
+        GraphSlots::prepareRequest(session.request(), 1);
+        benchmark::DoNotOptimize(session.graph(surface, message).outcome);
     }
     state.SetLabel(equation);
 }

@@ -4,26 +4,34 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
-#include <optional>
-#include <ostream>
+#include <utility>
 
-#include "platform/NullPlotSurface.h"
 #include "cli/PictureGrid.h"
 #include "cli/PictureOutput.h"
 #include "cli/SegmentRecordingSurface.h"
-#include "engine/GraphEngine.h"
+#include "cli/support/CommandLine.h"
+#include "engine/GraphSession.h"
 #include "engine/figures/GameFigures.h"
 #include "grapher/GraphSlots.h"
 #include "grapher/GridScale.h"
-#include "platform/JsonWriter.h"
 #include "platform/MessageLine.h"
+#include "platform/NullPlotSurface.h"
 
 namespace quorvane {
 
 namespace {
 
-struct UsageError {
+using Json = nlohmann::ordered_json;
+
+constexpr const char* CheckUsage = "usage: quorvane-cli check [--mode N] EQUATION";
+constexpr const char* GraphUsage =
+    "usage: quorvane-cli graph [--mode N] [--grid 1|2|3 | --bounds XMIN,XMAX,YMIN,YMAX] [--no-draw]\n"
+    "                          [--tracker-shot N] [--tracker-flag N] [--globs X,Y;... --absorbers X,Y;...]\n"
+    "                          [--png FILE] [--segments] (EQUATION... | --terms A1,G1,H1,...,A6,G6,H6,C)";
+constexpr const char* CompileUsage = "usage: quorvane-cli compile EXPRESSION [--at X]";
+
+// A word that does not fit its command; the command prints it with its usage (exit 2).
+struct BadArguments {
     std::string message;
 };
 
@@ -46,6 +54,7 @@ bool parseReal(const std::string& text, float& value) {
 }
 
 std::vector<float> parseRealList(const std::string& text, std::size_t count, const std::string& option) {
+    const BadArguments bad{option + " takes " + std::to_string(count) + " numbers"};
     std::vector<float> values;
     std::size_t start = 0;
     while (start <= text.size()) {
@@ -53,31 +62,14 @@ std::vector<float> parseRealList(const std::string& text, std::size_t count, con
         const std::string piece =
             text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
         float v = 0;
-        if (!parseReal(piece, v)) throw UsageError{option + " takes " + std::to_string(count) + " numbers"};
+        if (!parseReal(piece, v)) throw bad;
         values.push_back(v);
         if (comma == std::string::npos) break;
         start = comma + 1;
     }
-    if (values.size() != count) throw UsageError{option + " takes " + std::to_string(count) + " numbers"};
+    if (values.size() != count) throw bad;
     return values;
 }
-
-struct Options {
-    int mode = -1;
-    int grid = 0;
-    std::optional<std::vector<float>> bounds;
-    std::optional<std::vector<float>> terms;
-    bool noDraw = false;
-    int trackerShot = 0;
-    int trackerFlag = 0;
-    std::optional<float> at;
-    std::string text;
-    std::vector<std::string> texts;
-    std::string pngPath;
-    bool segments = false;
-    std::vector<std::pair<int, int>> globs;
-    std::vector<std::pair<int, int>> absorbers;
-};
 
 // "x,y;x,y;..." of lattice points of the games' grid.
 std::vector<std::pair<int, int>> parseLattice(const std::string& text, const std::string& option) {
@@ -91,77 +83,61 @@ std::vector<std::pair<int, int>> parseLattice(const std::string& text, const std
         long x = 0, y = 0;
         if (comma == std::string::npos || !parseInt(piece.substr(0, comma), x) ||
             !parseInt(piece.substr(comma + 1), y) || x < -10 || x > 10 || y < -8 || y > 8)
-            throw UsageError{option + " takes lattice points x,y;x,y;... with x in -10..10 and y in -8..8"};
+            throw BadArguments{option + " takes lattice points x,y;x,y;... with x in -10..10 and y in -8..8"};
         points.emplace_back(static_cast<int>(x), static_cast<int>(y));
         start = end + 1;
     }
-    if (points.empty()) throw UsageError{option + " needs at least one point"};
+    if (points.empty()) throw BadArguments{option + " needs at least one point"};
     return points;
 }
 
-Options parseOptions(const std::vector<std::string>& args, bool graphOptions, bool compileOptions) {
-    Options o;
-    bool haveText = false;
-    auto value = [&](std::size_t& k) -> const std::string& {
-        if (k + 1 >= args.size()) throw UsageError{args[k] + " needs a value"};
-        return args[++k];
-    };
-    auto intValue = [&](std::size_t& k, long lo, long hi) {
-        const std::string& name = args[k];
-        long v = 0;
-        if (!parseInt(value(k), v) || v < lo || v > hi) throw UsageError{"bad value for " + name};
-        return static_cast<int>(v);
-    };
-    for (std::size_t k = 0; k < args.size(); ++k) {
-        const std::string& a = args[k];
-        if (!compileOptions && a == "--mode") {
-            o.mode = intValue(k, 0, 4);
-        } else if (graphOptions && a == "--grid") {
-            o.grid = intValue(k, 1, 3);
-        } else if (graphOptions && a == "--bounds") {
-            o.bounds = parseRealList(value(k), 4, "--bounds");
-            const auto& b = *o.bounds;
-            if (!(b[0] < b[1]) || !(b[2] < b[3]))
-                throw UsageError{"--bounds needs XMIN < XMAX and YMIN < YMAX"};
-        } else if (graphOptions && a == "--terms") {
-            o.terms = parseRealList(value(k), 19, "--terms");
-        } else if (graphOptions && a == "--no-draw") {
-            o.noDraw = true;
-        } else if (graphOptions && a == "--tracker-shot") {
-            o.trackerShot = intValue(k, -32768, 32767);
-        } else if (graphOptions && a == "--tracker-flag") {
-            o.trackerFlag = intValue(k, -32768, 32767);
-        } else if (graphOptions && a == "--png") {
-            o.pngPath = value(k);
-        } else if (graphOptions && a == "--segments") {
-            o.segments = true;
-        } else if (graphOptions && a == "--globs") {
-            o.globs = parseLattice(value(k), "--globs");
-        } else if (graphOptions && a == "--absorbers") {
-            o.absorbers = parseLattice(value(k), "--absorbers");
-        } else if (compileOptions && a == "--at") {
-            float v = 0;
-            if (!parseReal(value(k), v)) throw UsageError{"--at needs a number"};
-            o.at = v;
-        } else if (a.size() > 2 && a.rfind("--", 0) == 0) {
-            throw UsageError{"unknown option " + a};
-        } else if (!haveText || graphOptions) {
-            if (!haveText) o.text = a;
-            o.texts.push_back(a);
-            haveText = true;
-        } else {
-            throw UsageError{"more than one equation given"};
-        }
+// The words that are not options are the equations; a word that looks like a long option is not one.
+void refuseUnknownOptions(const EngineArguments& args) {
+    for (const auto& word : args.texts)
+        if (word.size() > 2 && word.rfind("--", 0) == 0) throw BadArguments{"unknown option " + word};
+}
+
+// The graph command's arguments, checked and read.
+struct GraphJob {
+    int mode = 2;
+    int grid = 0;
+    std::optional<std::array<float, 4>> bounds;
+    std::optional<std::vector<float>> terms;
+    std::vector<std::pair<int, int>> globs;
+    std::vector<std::pair<int, int>> absorbers;
+};
+
+GraphJob readGraphArguments(const EngineArguments& a) {
+    refuseUnknownOptions(a);
+    GraphJob job;
+    job.mode = a.mode.value_or(2);
+    job.grid = a.grid;
+    if (a.bounds) {
+        const std::vector<float> b = parseRealList(*a.bounds, 4, "--bounds");
+        if (!(b[0] < b[1]) || !(b[2] < b[3]))
+            throw BadArguments{"--bounds needs XMIN < XMAX and YMIN < YMAX"};
+        job.bounds = std::array<float, 4>{b[0], b[1], b[2], b[3]};
     }
-    if (!haveText && !(graphOptions && o.terms)) throw UsageError{"no equation given"};
-    if (o.grid != 0 && o.bounds) throw UsageError{"--grid and --bounds exclude each other"};
-    if (o.texts.size() > 1 && o.pngPath.empty() && !o.segments)
-        throw UsageError{"several equations need --png or --segments"};
-    if (o.texts.size() > 10) throw UsageError{"at most ten equations"};
-    if (o.terms && !o.texts.empty()) throw UsageError{"--terms replaces the equation"};
-    if ((!o.globs.empty() || !o.absorbers.empty()) && o.mode != 0 && o.mode != 1)
-        throw UsageError{"--globs and --absorbers need --mode 0 or 1"};
-    return o;
+    if (a.terms) job.terms = parseRealList(*a.terms, 19, "--terms");
+    if (a.globs) job.globs = parseLattice(*a.globs, "--globs");
+    if (a.absorbers) job.absorbers = parseLattice(*a.absorbers, "--absorbers");
+    if (a.texts.empty() && !job.terms) throw BadArguments{"no equation given"};
+    if (job.grid != 0 && job.bounds) throw BadArguments{"--grid and --bounds exclude each other"};
+    if (a.texts.size() > 1 && a.pngPath.empty() && !a.segments)
+        throw BadArguments{"several equations need --png or --segments"};
+    if (a.texts.size() > 10) throw BadArguments{"at most ten equations"};
+    if (job.terms && !a.texts.empty()) throw BadArguments{"--terms replaces the equation"};
+    if ((!job.globs.empty() || !job.absorbers.empty()) && job.mode != 0 && job.mode != 1)
+        throw BadArguments{"--globs and --absorbers need --mode 0 or 1"};
+    return job;
+}
+
+// check and compile take exactly one text.
+const std::string& onlyText(const EngineArguments& a) {
+    refuseUnknownOptions(a);
+    if (a.texts.empty()) throw BadArguments{"no equation given"};
+    if (a.texts.size() > 1) throw BadArguments{"more than one equation given"};
+    return a.texts.front();
 }
 
 // The bound as the grapher would show it: the shortest text that reads back as the same single.
@@ -174,15 +150,15 @@ std::string boundText(float value) {
     return buf;
 }
 
-// Sets up the request as the screen of the mode would; in mode 2 the grapher's scale as well.
-void prepareRequest(GraphRequest& r, GridScale& scale, const Options& o) {
-    const int mode = o.mode < 0 ? 2 : o.mode;
-    if (mode == 2) {
-        r.Mode = 2;
-        if (o.bounds) {
+// Sets up the request as the screen of the mode would; in the grapher's mode its scale as well.
+void prepareRequest(GraphRequest& r, GridScale& scale, int mode, int grid,
+                    const std::optional<std::array<float, 4>>& bounds, int trackerShot, int trackerFlag) {
+    if (mode == static_cast<int>(GraphMode::Grapher)) {
+        r.Mode = static_cast<std::int16_t>(GraphMode::Grapher);
+        if (bounds) {
             // Other bounds take the layout of grid 1.
             scale = StartingScale(1);
-            const auto& b = *o.bounds;
+            const auto& b = *bounds;
             scale.bounds.XMin = b[0];
             scale.bounds.XMax = b[1];
             scale.bounds.YMin = b[2];
@@ -194,100 +170,109 @@ void prepareRequest(GraphRequest& r, GridScale& scale, const Options& o) {
             scale.piFlags = {};
             RecomputeLabelDecimals(scale);
         } else {
-            scale = StartingScale(o.grid == 0 ? 1 : o.grid);
+            scale = StartingScale(grid == 0 ? 1 : grid);
         }
         ComputeScale(scale, r);
     } else {
         SetUpStandardGrid(r, static_cast<std::int16_t>(mode));
-        if (o.bounds) {
-            r.XMin = (*o.bounds)[0];
-            r.XMax = (*o.bounds)[1];
-            r.YMin = (*o.bounds)[2];
-            r.YMax = (*o.bounds)[3];
+        if (bounds) {
+            r.XMin = (*bounds)[0];
+            r.XMax = (*bounds)[1];
+            r.YMin = (*bounds)[2];
+            r.YMax = (*bounds)[3];
         }
     }
     r.PenColour = 255;
     r.PenStyle = 0;
-    r.TrackerShot = static_cast<std::int16_t>(o.trackerShot);
-    r.TrackerFlag = static_cast<std::int16_t>(o.trackerFlag);
+    r.TrackerShot = static_cast<std::int16_t>(trackerShot);
+    r.TrackerFlag = static_cast<std::int16_t>(trackerFlag);
 }
 
 template <std::size_t N>
-void reals(JsonWriter& json, const std::string& name, const std::array<float, N>& values) {
-    json.key(name).beginArray();
+Json reals(const std::array<float, N>& values) {
+    Json list = Json::array();
     for (float v : values)
-        json.value(v);
-    json.endArray();
+        list.push_back(JsonReal(v));
+    return list;
 }
 
-void addCheckKeys(JsonWriter& json, const GraphRequest& r, const std::string& message) {
-    json.field("ErrorCode", r.ErrorCode);
-    json.field("Message", message);
-    json.field("PlotText", r.PlotText);
-    json.field("IsYOfX", r.IsYOfX);
-    json.field("IsXOfY", r.IsXOfY);
-    json.field("HasCoefficients", r.HasCoefficients);
-    json.field("IsGeneral", r.IsGeneral);
-    reals(json, "TermCoef", r.TermCoef);
-    reals(json, "TermScale", r.TermScale);
-    reals(json, "TermShift", r.TermShift);
-    json.field("ConstantTerm", r.ConstantTerm);
+void addCheckKeys(Json& json, const GraphRequest& r, const std::string& message) {
+    json["ErrorCode"] = r.ErrorCode;
+    json["Message"] = JsonText(message);
+    json["PlotText"] = JsonText(r.PlotText);
+    json["IsYOfX"] = r.IsYOfX;
+    json["IsXOfY"] = r.IsXOfY;
+    json["HasCoefficients"] = r.HasCoefficients;
+    json["IsGeneral"] = r.IsGeneral;
+    json["TermCoef"] = reals(r.TermCoef);
+    json["TermScale"] = reals(r.TermScale);
+    json["TermShift"] = reals(r.TermShift);
+    json["ConstantTerm"] = JsonReal(r.ConstantTerm);
 }
 
-int usage(std::ostream& err, const std::string& problem) {
-    err << "quorvane-cli: " << problem << "\n"
-        << "usage: quorvane-cli check [--mode N] EQUATION\n"
-        << "       quorvane-cli graph [--mode N] [--grid 1|2|3 | --bounds XMIN,XMAX,YMIN,YMAX] [--no-draw]\n"
-        << "                          [--tracker-shot N] [--tracker-flag N] (EQUATION | --terms "
-           "A1,G1,H1,...,C)\n"
-        << "       quorvane-cli compile EXPRESSION [--at X]\n";
-    return 2;
+void usageError(CommandIo& io, const std::string& problem, const char* usage) {
+    UsageError(io, "quorvane-cli: " + problem + "\n" + usage);
+}
+
+// Places the globs and absorbers of --globs and --absorbers on the board and draws them.
+void placeBoard(GraphRequest& r, PlotSurface& surface, const GraphJob& job) {
+    auto place = [&](const std::pair<int, int>& p, std::int16_t value) {
+        const int column = p.first + 10, row = p.second + 8;
+        r.Board[row * GraphRequest::BoardColumns + column] = value;
+        ++r.ColumnRerod[column];
+        ++r.RowRerod[row];
+        if (value == 1) ++r.RerodLeft;
+        surface.moveTo(LatticePixelX(p.first), LatticePixelY(p.second));
+        if (value == 1)
+            DrawGlob(surface, -1);
+        else
+            DrawAbsorber(surface);
+    };
+    for (const auto& g : job.globs)
+        place(g, 1);
+    for (const auto& a : job.absorbers)
+        place(a, 2);
+    r.ShotNumber = 1;
+    r.HitsThisShot = 0;
+    r.RedrawOnly = -1;  // no sounds and no pauses
 }
 
 }  // namespace
 
-int RunCheckCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+void RunCheckCommand(const EngineArguments& args, CommandIo& io) {
     try {
-        const Options o = parseOptions(args, false, false);
-        GraphEngine engine;
-        GraphRequest r;
+        const std::string& text = onlyText(args);
+        const int mode = args.mode.value_or(2);
+        GraphSession session(static_cast<GraphMode>(mode));
         GridScale scale;
-        NullPlotSurface surface;
+        prepareRequest(session.request(), scale, mode, 0, std::nullopt, 0, 0);
+        session.initialise();
         StoredMessageLine message;
-        prepareRequest(r, scale, o);
-        r.Operation = 0;
-        engine.RunGraphRequest(r, surface, message, message);
-        r.EquationText = o.text;
-        r.Operation = 10;
-        engine.RunGraphRequest(r, surface, message, message);
-        JsonWriter json(out);
-        json.beginObject();
-        addCheckKeys(json, r, message.text());
-        json.endObject();
-        out << "\n";
-        return 0;
-    } catch (const UsageError& e) {
-        return usage(err, e.message);
+        session.check(text, message);
+        Json json = Json::object();
+        addCheckKeys(json, session.request(), message.text());
+        PrintJson(io, json);
+    } catch (const BadArguments& e) {
+        usageError(io, e.message, CheckUsage);
     }
 }
 
-int RunGraphCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-                    PictureMaker* pictures) {
+void RunGraphCommand(const EngineArguments& args, CommandIo& io, PictureMaker* pictures) {
     try {
-        const Options o = parseOptions(args, true, false);
-        GraphEngine engine;
-        GraphRequest r;
+        const GraphJob job = readGraphArguments(args);
+        GraphSession session(static_cast<GraphMode>(job.mode));
+        GraphRequest& r = session.request();
         GridScale scale;
         StoredMessageLine message;
-        prepareRequest(r, scale, o);
-        const bool grapher = r.Mode == 2;
-        const bool board = !o.globs.empty() || !o.absorbers.empty();
+        prepareRequest(r, scale, job.mode, job.grid, job.bounds, args.trackerShot, args.trackerFlag);
+        const bool grapher = session.mode() == GraphMode::Grapher;
+        const bool board = !job.globs.empty() || !job.absorbers.empty();
 
         // Where the graphs go: a picture for --png, else nowhere; every line and point is kept.
         NullPlotSurface nowhere;
         std::unique_ptr<Picture> picture;
-        if (!o.pngPath.empty()) {
-            if (pictures == nullptr) throw UsageError{"this build of quorvane-cli writes no pictures"};
+        if (!args.pngPath.empty()) {
+            if (pictures == nullptr) throw BadArguments{"this build of quorvane-cli writes no pictures"};
             picture =
                 grapher ? pictures->make(scale.gridWidth(), scale.gridHeight()) : pictures->make(601, 481);
         }
@@ -295,145 +280,164 @@ int RunGraphCommand(const std::vector<std::string>& args, std::ostream& out, std
         SegmentRecordingSurface surface(target);
         surface.record(false);
         if (picture) DrawPictureGrid(surface, scale, r);
-
-        if (board) {
-            auto place = [&](const std::pair<int, int>& p, std::int16_t value) {
-                const int column = p.first + 10, row = p.second + 8;
-                r.Board[row * GraphRequest::BoardColumns + column] = value;
-                ++r.ColumnRerod[column];
-                ++r.RowRerod[row];
-                if (value == 1) ++r.RerodLeft;
-                surface.moveTo(LatticePixelX(p.first), LatticePixelY(p.second));
-                if (value == 1)
-                    DrawGlob(surface, -1);
-                else
-                    DrawAbsorber(surface);
-            };
-            for (const auto& g : o.globs)
-                place(g, 1);
-            for (const auto& a : o.absorbers)
-                place(a, 2);
-            r.ShotNumber = 1;
-            r.HitsThisShot = 0;
-            r.RedrawOnly = -1;  // no sounds and no pauses
-        }
+        if (board) placeBoard(r, surface, job);
         surface.record(true);
         surface.setPenWidth(2);
 
-        r.Operation = 0;
-        engine.RunGraphRequest(r, surface, message, message);
-        if (o.noDraw) r.DrawEnabled = 0;
+        session.initialise();
+        if (args.noDraw) r.DrawEnabled = 0;
 
-        auto graphOne = [&](std::size_t index) {
-            r.PenColour = grapher ? GraphSlots::colourOf(static_cast<int>(index) + 1) : 255;
-            if (grapher) {
-                r.LogStart = r.LogEnd = static_cast<std::int16_t>(index * 2800);
-                r.LogLimit = static_cast<std::int16_t>((index + 1) * 2800);
-            }
-            r.Operation = 6;
-            engine.RunGraphRequest(r, surface, message, message);
+        // Each graph in its own slot of the grapher (its colour and its part of the segment log).
+        auto prepareSlot = [&](std::size_t index) {
+            if (grapher)
+                GraphSlots::prepareRequest(r, static_cast<int>(index) + 1);
+            else
+                r.PenColour = 255;
         };
-        if (o.terms) {
-            const auto& t = *o.terms;
+        if (job.terms) {
+            const auto& t = *job.terms;
+            TermSet terms;
             for (int kind = 1; kind <= 6; ++kind) {
-                r.TermCoef[kind] = t[(kind - 1) * 3];
-                r.TermScale[kind] = t[(kind - 1) * 3 + 1];
-                r.TermShift[kind] = t[(kind - 1) * 3 + 2];
+                terms.coef[kind] = t[(kind - 1) * 3];
+                terms.scale[kind] = t[(kind - 1) * 3 + 1];
+                terms.shift[kind] = t[(kind - 1) * 3 + 2];
             }
-            r.ConstantTerm = t[18];
-            r.HasCoefficients = -1;
-            r.IsGeneral = 0;
-            graphOne(0);
+            terms.constant = t[18];
+            prepareSlot(0);
+            session.graphTerms(terms, surface, message);
         } else {
-            for (std::size_t k = 0; k < o.texts.size(); ++k) {
+            for (std::size_t k = 0; k < args.texts.size(); ++k) {
                 message.setText("");
-                r.EquationText = o.texts[k];
-                r.Operation = 10;
-                engine.RunGraphRequest(r, surface, message, message);
-                if (r.ErrorCode == 0) graphOne(k);
+                if (!session.check(args.texts[k], message).accepted()) continue;
+                prepareSlot(k);
+                session.graph(surface, message);
             }
         }
 
         if (picture) {
-            const std::string problem = picture->savePng(o.pngPath);
+            const std::string problem = picture->savePng(args.pngPath);
             if (!problem.empty()) {
-                err << "quorvane-cli: " << problem << "\n";
-                return 1;
+                io.err << "quorvane-cli: " << problem << "\n";
+                io.exitCode = 1;
+                return;
             }
         }
 
-        JsonWriter json(out);
-        json.beginObject();
+        Json json = Json::object();
         addCheckKeys(json, r, message.text());
-        json.field("Outcome", r.Outcome);
-        json.field("GraphKind", r.GraphKind);
-        reals(json, "KeyPointX", r.KeyPointX);
-        reals(json, "KeyPointY", r.KeyPointY);
-        json.field("AnchorX", r.AnchorX);
-        json.field("AnchorY", r.AnchorY);
-        json.field("AsymptoteX", r.AsymptoteX);
-        json.field("AsymptoteY", r.AsymptoteY);
+        json["Outcome"] = r.Outcome;
+        json["GraphKind"] = r.GraphKind;
+        json["KeyPointX"] = reals(r.KeyPointX);
+        json["KeyPointY"] = reals(r.KeyPointY);
+        json["AnchorX"] = JsonReal(r.AnchorX);
+        json["AnchorY"] = JsonReal(r.AnchorY);
+        json["AsymptoteX"] = JsonReal(r.AsymptoteX);
+        json["AsymptoteY"] = JsonReal(r.AsymptoteY);
         if (board) {
-            json.field("Score", r.Score);
-            json.field("HitsThisShot", r.HitsThisShot);
-            json.field("RerodLeft", r.RerodLeft);
-            json.field("StopFlag", r.StopFlag);
-            json.key("Board").beginArray();
+            json["Score"] = r.Score;
+            json["HitsThisShot"] = r.HitsThisShot;
+            json["RerodLeft"] = r.RerodLeft;
+            json["StopFlag"] = r.StopFlag;
+            Json cells = Json::array();
             for (int cell = 0; cell < GraphRequest::BoardCells; ++cell) {
                 if (r.Board[cell] == 0) continue;
-                json.beginArray().value(cell % 21 - 10).value(cell / 21 - 8).value(r.Board[cell]).endArray();
+                cells.push_back({cell % GraphRequest::BoardColumns - 10,
+                                 cell / GraphRequest::BoardColumns - 8, r.Board[cell]});
             }
-            json.endArray();
+            json["Board"] = std::move(cells);
         }
-        if (o.segments) {
-            json.key("Segments").beginArray();
+        if (args.segments) {
+            Json segments = Json::array();
             for (const auto& q : surface.segments())
-                json.beginArray().value(q[0]).value(q[1]).value(q[2]).value(q[3]).endArray();
-            json.endArray();
+                segments.push_back({q[0], q[1], q[2], q[3]});
+            json["Segments"] = std::move(segments);
         }
-        json.endObject();
-        out << "\n";
-        return 0;
-    } catch (const UsageError& e) {
-        return usage(err, e.message);
+        PrintJson(io, json);
+    } catch (const BadArguments& e) {
+        usageError(io, e.message, GraphUsage);
     }
 }
 
-int RunCompileCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+void RunCompileCommand(const EngineArguments& args, CommandIo& io) {
     try {
-        const Options o = parseOptions(args, false, true);
-        std::string text = o.text;
+        std::string text = onlyText(args);
+        std::optional<float> at;
+        if (args.at) {
+            float v = 0;
+            if (!parseReal(*args.at, v)) throw BadArguments{"--at needs a number"};
+            at = v;
+        }
         for (char& c : text)
             if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
         Expression expression;
         const bool ok = expression.compile(text);
         bool failed = !ok;
         float value = 0.0f;
-        if (o.at && ok) value = expression.evaluate(*o.at, *o.at, failed);
-        JsonWriter json(out);
-        json.beginObject();
-        json.field("EvalFailed", static_cast<std::int16_t>(failed ? -1 : 0));
-        json.key("CodeList").beginArray();
+        if (at && ok) value = expression.evaluate(*at, *at, failed);
+        Json json = Json::object();
+        json["EvalFailed"] = failed ? -1 : 0;
+        Json codes = Json::array();
         for (int k = 0; ok && k < expression.codeCount(); ++k)
-            json.value(static_cast<int>(expression.code(k)));
-        json.endArray();
-        json.key("ConstantTable").beginArray();
+            codes.push_back(static_cast<int>(expression.code(k)));
+        json["CodeList"] = std::move(codes);
+        Json constants = Json::array();
         for (int slot = Expression::FirstTextConstant; ok && slot <= expression.constantCount(); ++slot)
-            json.value(expression.constant(slot));
-        json.endArray();
-        if (o.at && ok) {
-            json.key("Value");
-            if (failed)
-                json.null();
-            else
-                json.value(value);
-        }
-        json.endObject();
-        out << "\n";
-        return 0;
-    } catch (const UsageError& e) {
-        return usage(err, e.message);
+            constants.push_back(JsonReal(expression.constant(slot)));
+        json["ConstantTable"] = std::move(constants);
+        if (at && ok) json["Value"] = failed ? Json(nullptr) : JsonReal(value);
+        PrintJson(io, json);
+    } catch (const BadArguments& e) {
+        usageError(io, e.message, CompileUsage);
     }
+}
+
+void AddEngineCommands(CLI::App& app, CommandIo& io, std::shared_ptr<PictureMaker> pictures) {
+    // Every word that is not an option is kept (allow_extras), in order, so that an equation may
+    // start with a minus sign; the commands refuse the words that look like long options.
+    auto command = [&app](const char* name, const char* description, const char* usage) {
+        CLI::App* sub = app.add_subcommand(name, description);
+        SetUsage(*sub, usage);
+        sub->allow_extras();
+        return sub;
+    };
+    auto mode = [](CLI::App* sub, EngineArguments& args) {
+        sub->add_option("--mode", args.mode, "0 Novice, 1 Expert, 2 grapher, 3 practice, 4 Tracker")
+            ->check(CLI::Range(0, 4));
+    };
+
+    auto check = std::make_shared<EngineArguments>();
+    CLI::App* checkCommand = command("check", "Checks an equation as the screens do", CheckUsage);
+    mode(checkCommand, *check);
+    checkCommand->callback([&io, check, checkCommand] {
+        check->texts = checkCommand->remaining();
+        RunCheckCommand(*check, io);
+    });
+
+    auto graph = std::make_shared<EngineArguments>();
+    CLI::App* graphCommand = command("graph", "Checks and graphs equations", GraphUsage);
+    mode(graphCommand, *graph);
+    graphCommand->add_option("--grid", graph->grid)->check(CLI::Range(1, 3));
+    graphCommand->add_option("--bounds", graph->bounds);
+    graphCommand->add_option("--terms", graph->terms);
+    graphCommand->add_flag("--no-draw", graph->noDraw);
+    graphCommand->add_option("--tracker-shot", graph->trackerShot)->check(CLI::Range(-32768, 32767));
+    graphCommand->add_option("--tracker-flag", graph->trackerFlag)->check(CLI::Range(-32768, 32767));
+    graphCommand->add_option("--globs", graph->globs);
+    graphCommand->add_option("--absorbers", graph->absorbers);
+    graphCommand->add_option("--png", graph->pngPath);
+    graphCommand->add_flag("--segments", graph->segments);
+    graphCommand->callback([&io, graph, graphCommand, pictures] {
+        graph->texts = graphCommand->remaining();
+        RunGraphCommand(*graph, io, pictures.get());
+    });
+
+    auto compile = std::make_shared<EngineArguments>();
+    CLI::App* compileCommand = command("compile", "Compiles an expression and evaluates it", CompileUsage);
+    compileCommand->add_option("--at", compile->at);
+    compileCommand->callback([&io, compile, compileCommand] {
+        compile->texts = compileCommand->remaining();
+        RunCompileCommand(*compile, io);
+    });
 }
 
 }  // namespace quorvane

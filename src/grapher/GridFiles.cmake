@@ -1,9 +1,11 @@
-# The saved grid file and the grid command of quorvane-cli (no Qt).
+# The saved grid file (no Qt).
 add_library(quorvane_grapher_file STATIC
   SavedGridRecord.cpp
-  SavedGridFile.cpp
-  GridCommands.cpp)
+  SavedGridFile.cpp)
 target_link_libraries(quorvane_grapher_file PUBLIC quorvane_platform_api quorvane_platform_files)
+
+# The grid command of quorvane-cli.
+add_subdirectory(${CMAKE_CURRENT_LIST_DIR}/cli)
 
 # Zoom, bounds texts, the Set Bounds rules and the window's part of a saved grid (no Qt).
 add_library(quorvane_grapher_zoom STATIC

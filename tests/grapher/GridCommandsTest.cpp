@@ -4,8 +4,9 @@
 #include <sstream>
 
 #include "SavedGridTestSupport.h"
-#include "grapher/GridCommands.h"
+#include "cli/support/CommandLine.h"
 #include "grapher/SavedGridFile.h"
+#include "grapher/cli/GridCommands.h"
 #include "platform/posix/PosixFileSystem.h"
 
 namespace quorvane::testing {
@@ -17,9 +18,15 @@ struct GridRun {
     std::string err;
 };
 
+// Runs quorvane-cli grid with the given words after "grid", as the tool does.
 GridRun RunGrid(const std::vector<std::string>& args) {
     std::ostringstream out, err;
-    const int status = runGridCommand(args, out, err);
+    CLI::App app;
+    CommandIo io{out, err};
+    AddGridCommands(app, io);
+    std::vector<std::string> words{"grid"};
+    words.insert(words.end(), args.begin(), args.end());
+    const int status = RunCommandLine(app, io, words);
     return {status, out.str(), err.str()};
 }
 

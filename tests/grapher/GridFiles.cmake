@@ -1,7 +1,7 @@
 # Tests of the saved grid file, the grid command, zoom and Set Bounds.
 quorvane_add_test(grapher_savedgrid_test
   SOURCES SavedGridRecordTest.cpp SavedGridFileTest.cpp GridCommandsTest.cpp
-  LIBS quorvane_grapher_file)
+  LIBS quorvane_grapher_file quorvane_grapher_cli)
 
 quorvane_add_test(grapher_zoom_test
   SOURCES BoundsTextTest.cpp ZoomModelTest.cpp ZoomMarkerTest.cpp SetBoundsInputTest.cpp SavedGridRowsTest.cpp
@@ -17,5 +17,5 @@ endif()
 if(QUORVANE_WITH_QT)
   quorvane_add_test(grapher_work_screen_test
     SOURCES GrapherZoomScreenTest.cpp GrapherSavedGridScreenTest.cpp
-    LIBS quorvane_grapher_screen quorvane_platform_files Qt6::Test)
+    LIBS quorvane_grapher_screen quorvane_shell quorvane_platform_files Qt6::Test)
 endif()

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <regex>
 #include <string>
 
@@ -7,7 +9,9 @@
 #include "RecordsTestSupport.h"
 #include "SavedGameFiles.h"
 #include "ToolRunner.h"
+#include "platform/posix/PosixFileSystem.h"
 #include "records/PasswordHasher.h"
+#include "records/RecordsSection.h"
 
 namespace quorvane {
 namespace {
@@ -226,8 +230,10 @@ TEST_F(RecordsCliTest, WrongArgumentsAreUsageErrors) {
         {"show", path_, "extra"},
         {"admit", path_, "--section", "zn", "--name", "A"},
         {"admit", path_, "--section", "xx", "--score", "5", "--name", "A"},
-        {"admit", path_, "--section", "zn", "--score", "0", "--name", "A"},
         {"admit", path_, "--section", "zn", "--score", "40000", "--name", "A"},
+        {"admit", path_, "--section", "tn", "--score", "-32769", "--name", "A"},
+        {"admit", path_, "--section", "zn", "--score", "5.5", "--name", "A"},
+        {"admit", path_, "--section", "zn", "--score", "5", "--name", "A", "--wait", "soon"},
         {"admit", path_, "--section", "zn", "--score", "5", "--name", "  "},
         {"admit", path_, "--section"},
         {"set-password", path_},
@@ -246,6 +252,87 @@ TEST_F(RecordsCliTest, WrongArgumentsAreUsageErrors) {
         EXPECT_FALSE(run.err.empty()) << joined;
     }
     EXPECT_EQ(readAll(path_), before);
+}
+
+// Every 16-bit score is a game; the admission decides whether it qualifies.
+TEST_F(RecordsCliTest, AdmitAnswersEverySixteenBitScore) {
+    struct Case {
+        std::string section;
+        int score;
+        int status;
+    };
+    for (const Case& c :
+         std::vector<Case>{{"zn", 0, 3}, {"tn", -5, 3}, {"te", -32768, 3}, {"ze", 32767, 0}}) {
+        ToolRun run = admit(c.score, c.section);
+        EXPECT_EQ(run.status, c.status) << c.section << " " << c.score << run.err;
+        EXPECT_TRUE(contains(
+            run.out, "\"score\":" + std::to_string(c.score) + ",\"result\":" + (c.status == 0 ? "0" : "-2")))
+            << run.out;
+    }
+    // Only the game that qualified was written.
+    EXPECT_EQ(indexOf(readAll(path_), RecordsSection::ZogletsExpert).count, 1);
+    EXPECT_EQ(indexOf(readAll(path_), RecordsSection::TrackerNovice).count, 0);
+    EXPECT_TRUE(fileProblems(path_).empty());
+}
+
+// Paths that are not UTF-8 are escaped, so the answer is still JSON.
+TEST_F(RecordsCliTest, PathsThatAreNotUtf8AreEscapedInTheJson) {
+    const std::string odd = dir_.file("Klasse \xe4\xff.zog");
+    ToolRun run = runTool({"create", odd});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const nlohmann::json created = nlohmann::json::parse(run.out);
+    EXPECT_EQ(created["path"], dir_.file("Klasse \\xe4\\xff.zog"));
+    for (const std::string& command : {"show", "verify"}) {
+        run = runTool({command, odd});
+        EXPECT_EQ(run.status, 0) << command << run.err;
+        EXPECT_EQ(nlohmann::json::parse(run.out)["path"], created["path"]) << command;
+    }
+    run = runTool({"admit", odd, "--section", "zn", "--score", "5", "--name", "A"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(nlohmann::json::parse(run.out)["path"], created["path"]);
+}
+
+// Another station holds the lock: its own status, the reason on standard error, no JSON and no
+// offers to click anything.
+TEST_F(RecordsCliTest, AdmitIntoAFileLockedElsewhereEndsBusy) {
+    const std::vector<std::uint8_t> before = readAll(path_);
+    PosixFileSystem files;
+    OpenResult held = files.open(path_, OpenMode::ExclusiveWrite);
+    ASSERT_TRUE(held.status.ok());
+    ToolRun run = runTool({"admit", path_, "--section", "zn", "--score", "5", "--name", "A", "--wait", "0"});
+    EXPECT_EQ(run.status, 4);
+    EXPECT_TRUE(run.out.empty()) << run.out;
+    EXPECT_TRUE(contains(run.err, "is busy")) << run.err;
+    EXPECT_FALSE(contains(run.err, "Retry")) << run.err;
+    run = runTool({"set-password", path_, "--master", "--wait", "0"}, "BOSS\n");
+    EXPECT_EQ(run.status, 4) << run.err;
+    EXPECT_TRUE(run.out.empty());
+    EXPECT_EQ(readAll(path_), before);
+
+    held.file->close();
+    run = runTool({"admit", path_, "--section", "zn", "--score", "5", "--name", "A", "--wait", "0"});
+    EXPECT_EQ(run.status, 0) << run.err;
+}
+
+// At a terminal the password is asked twice and never shown; two different answers change nothing.
+TEST_F(RecordsCliTest, SetPasswordAtATerminalAsksTwiceWithoutEcho) {
+    const std::vector<std::uint8_t> before = readAll(path_);
+    TerminalRun differ = runToolAtTerminal({"set-password", path_, "--master"}, {"first1", "second2"});
+    EXPECT_EQ(differ.run.status, 1);
+    EXPECT_TRUE(contains(differ.screen, "differ")) << differ.screen;
+    EXPECT_TRUE(differ.run.out.empty());
+    EXPECT_EQ(readAll(path_), before);
+
+    TerminalRun same = runToolAtTerminal({"set-password", path_, "--master"}, {"sEcret9", "sEcret9"});
+    ASSERT_EQ(same.run.status, 0) << same.screen;
+    EXPECT_TRUE(contains(same.screen, "New password: ")) << same.screen;
+    EXPECT_TRUE(contains(same.screen, "Type it again: ")) << same.screen;
+    EXPECT_FALSE(contains(same.screen, "sEcret9")) << same.screen;
+    EXPECT_TRUE(same.echoAfter);  // the terminal is given back as it was
+    EXPECT_TRUE(contains(same.run.out, "\"password\":\"master\",\"blank\":false,\"stored\":true"));
+    PasswordHasher hasher;
+    EXPECT_TRUE(
+        hasher.verify(indexOf(readAll(path_), RecordsSection::ZogletsNovice).masterPassword, "SECRET9"));
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
-#include "grapher/GridCommands.h"
+#include "grapher/cli/GridCommands.h"
 
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <memory>
 #include <ostream>
 
+#include "cli/support/CommandLine.h"
 #include "grapher/SavedGridFile.h"
 #include "platform/posix/PosixFileSystem.h"
 
@@ -12,7 +14,11 @@ namespace quorvane {
 
 namespace {
 
-constexpr const char* Usage = "usage: quorvane-cli grid show FILE\n";
+using Json = nlohmann::ordered_json;
+
+constexpr const char* Usage = "usage: quorvane-cli grid show FILE";
+
+// A saved grid is shown a field a line: objects open over lines, lists stay on one line.
 
 // Texts are ANSI: bytes above 127 are shown as the Latin-1 letters they stand for.
 std::string quoted(const std::string& text) {
@@ -32,94 +38,128 @@ std::string quoted(const std::string& text) {
     return s + "\"";
 }
 
-// The shortest text that reads back as the same single; null when it is not a number.
-std::string real(float value) {
+// Reals of the record are singles: the shortest text that reads back as the same single.
+std::string real(double value) {
     if (!std::isfinite(value)) return "null";
     char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, static_cast<float>(value));
     return std::string(buffer, result.ptr);
 }
 
-template <typename Range, typename Show>
-std::string list(const Range& values, Show show) {
-    std::string s = "[";
-    bool first = true;
-    for (const auto& v : values) {
-        if (!first) s += ", ";
-        s += show(v);
-        first = false;
+void write(std::ostream& out, const Json& value, const std::string& indent) {
+    switch (value.type()) {
+        case Json::value_t::object: {
+            out << "{\n";
+            bool first = true;
+            for (const auto& [key, item] : value.items()) {
+                if (!first) out << ",\n";
+                first = false;
+                out << indent << "  " << quoted(key) << ": ";
+                write(out, item, indent + "  ");
+            }
+            out << "\n" << indent << "}";
+            break;
+        }
+        case Json::value_t::array: {
+            out << "[";
+            bool first = true;
+            for (const auto& item : value) {
+                if (!first) out << ", ";
+                first = false;
+                write(out, item, indent);
+            }
+            out << "]";
+            break;
+        }
+        case Json::value_t::string:
+            out << quoted(value.get_ref<const std::string&>());
+            break;
+        case Json::value_t::number_float:
+            out << real(value.get<double>());
+            break;
+        default:
+            out << value.dump();
     }
-    return s + "]";
 }
 
-std::string integer(std::int16_t v) {
-    return std::to_string(v);
+Json scaleJson(const SavedGridScale& s) {
+    Json json = Json::object();
+    json["piFlags"] = s.piFlags;
+    json["XMin"] = s.XMin;
+    json["XMax"] = s.XMax;
+    json["YMin"] = s.YMin;
+    json["YMax"] = s.YMax;
+    json["centreX"] = s.centreX;
+    json["centreY"] = s.centreY;
+    json["XMinText"] = WithoutTrailingBlanks(s.XMinText);
+    json["XMaxText"] = WithoutTrailingBlanks(s.XMaxText);
+    json["YMinText"] = WithoutTrailingBlanks(s.YMinText);
+    json["YMaxText"] = WithoutTrailingBlanks(s.YMaxText);
+    return json;
 }
 
-// The scale fields as "key": value lines at the given indent.
-void writeScale(std::ostream& out, const SavedGridScale& s, const std::string& indent) {
-    out << indent << "\"piFlags\": " << list(s.piFlags, integer) << ",\n";
-    out << indent << "\"XMin\": " << real(s.XMin) << ",\n";
-    out << indent << "\"XMax\": " << real(s.XMax) << ",\n";
-    out << indent << "\"YMin\": " << real(s.YMin) << ",\n";
-    out << indent << "\"YMax\": " << real(s.YMax) << ",\n";
-    out << indent << "\"centreX\": " << real(s.centreX) << ",\n";
-    out << indent << "\"centreY\": " << real(s.centreY) << ",\n";
-    out << indent << "\"XMinText\": " << quoted(WithoutTrailingBlanks(s.XMinText)) << ",\n";
-    out << indent << "\"XMaxText\": " << quoted(WithoutTrailingBlanks(s.XMaxText)) << ",\n";
-    out << indent << "\"YMinText\": " << quoted(WithoutTrailingBlanks(s.YMinText)) << ",\n";
-    out << indent << "\"YMaxText\": " << quoted(WithoutTrailingBlanks(s.YMaxText));
-}
-
-void writeRecord(std::ostream& out, const SavedGridRecord& r) {
-    out << "{\n";
-    out << "  \"gridNumber\": " << r.gridNumber << ",\n";
-    out << "  \"graphCount\": " << r.graphCount << ",\n";
-    out << "  \"zoomState\": " << r.zoomState << ",\n";
-    out << "  \"centreShown\": " << r.centreShown << ",\n";
-    out << "  \"lastMessage\": " << r.lastMessage << ",\n";
-    out << "  \"zoomSaved\": " << r.zoomSaved << ",\n";
-    writeScale(out, r.scale, "  ");
-    out << ",\n";
-    out << "  \"equationText\": " << quoted(WithoutTrailingBlanks(r.equationText)) << ",\n";
-    out << "  \"rowSlot\": " << list(r.rowSlot, integer) << ",\n";
-    out << "  \"rowEquation\": " << list(r.rowEquation, [](const std::string& e) {
-        return quoted(WithoutTrailingBlanks(e));
-    }) << ",\n";
-    out << "  \"preZoom\": {\n";
-    writeScale(out, r.preZoom, "    ");
-    out << "\n  }\n}\n";
+Json recordJson(const SavedGridRecord& r) {
+    Json json = Json::object();
+    json["gridNumber"] = r.gridNumber;
+    json["graphCount"] = r.graphCount;
+    json["zoomState"] = r.zoomState;
+    json["centreShown"] = r.centreShown;
+    json["lastMessage"] = r.lastMessage;
+    json["zoomSaved"] = r.zoomSaved;
+    const Json scale = scaleJson(r.scale);
+    for (const auto& [key, item] : scale.items())
+        json[key] = item;
+    json["equationText"] = WithoutTrailingBlanks(r.equationText);
+    json["rowSlot"] = r.rowSlot;
+    Json rows = Json::array();
+    for (const auto& e : r.rowEquation)
+        rows.push_back(WithoutTrailingBlanks(e));
+    json["rowEquation"] = std::move(rows);
+    json["preZoom"] = scaleJson(r.preZoom);
+    return json;
 }
 
 }  // namespace
 
-int runGridCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
-        out << Usage;
-        return 0;
-    }
-    if (args.size() != 2 || args[0] != "show") {
-        err << Usage;
-        return 2;
-    }
-    const std::string& path = args[1];
+void ShowSavedGrid(const std::string& path, CommandIo& io) {
     PosixFileSystem files;
     const SavedGridReadResult read = ReadSavedGrid(files, path);
     switch (read.status) {
         case SavedGridReadStatus::Ok:
-            writeRecord(out, read.record);
-            return 0;
+            write(io.out, recordJson(read.record), "");
+            io.out << "\n";
+            io.out.flush();
+            io.exitCode = 0;
+            return;
         case SavedGridReadStatus::NotSavedGrid:
-            err << NotSavedGridMessage(path) << "\n";
-            return 1;
+            io.err << NotSavedGridMessage(path) << "\n";
+            break;
         case SavedGridReadStatus::Damaged:
-            err << NotSavedGridMessage(path) << "\n(" << read.reason << ")\n";
-            return 1;
+            io.err << NotSavedGridMessage(path) << "\n(" << read.reason << ")\n";
+            break;
         case SavedGridReadStatus::Unreadable:
+            io.err << OpenFailedMessage(path, read.reason) << "\n";
             break;
     }
-    err << OpenFailedMessage(path, read.reason) << "\n";
-    return 1;
+    io.exitCode = 1;
+}
+
+void AddGridCommands(CLI::App& app, CommandIo& io) {
+    CLI::App* grid = app.add_subcommand("grid", "Saved grids of the grapher");
+    SetUsage(*grid, Usage);
+    CLI::App* show = grid->add_subcommand("show", "Prints a saved grid as JSON");
+    auto path = std::make_shared<std::string>();
+    show->add_option("FILE", *path);
+    // Anything but "show FILE" is answered with the usage alone.
+    grid->allow_extras();
+    show->allow_extras();
+    grid->callback([&io, grid, show, path] {
+        if (!show->parsed() || path->empty() || grid->remaining_size() != 0 || show->remaining_size() != 0) {
+            UsageError(io, Usage);
+            return;
+        }
+        ShowSavedGrid(*path, io);
+    });
 }
 
 }  // namespace quorvane

@@ -1,5 +1,4 @@
 #include <cmath>
-#include <limits>
 
 #include "records/GlobGameRecord.h"
 #include "records/RecordsSection.h"
@@ -7,22 +6,10 @@
 #include "records/TamperCode.h"
 #include "records/TrackerGameRecord.h"
 #include "records/cli/CommandSupport.h"
-#include "platform/JsonWriter.h"
 
 namespace quorvane {
 
 namespace {
-
-std::optional<std::int16_t> parseScore(const std::string& text) {
-    if (text.empty() || text.size() > 6) return std::nullopt;
-    long value = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9') return std::nullopt;
-        value = value * 10 + (c - '0');
-    }
-    if (value < 1 || value > std::numeric_limits<std::int16_t>::max()) return std::nullopt;
-    return static_cast<std::int16_t>(value);
-}
 
 // Record 1 of the game file, read through the shared open (a file shorter than a record reads as zeros
 // beyond its end).
@@ -65,43 +52,33 @@ std::optional<GlobGameRecord> savedGlobGame(RecordsCommandEnvironment& env, cons
 
 }  // namespace
 
-int runAdmit(const CommandArgs& args, std::ostream& out, std::ostream& err, RecordsCommandEnvironment& env) {
-    auto sectionName = args.option("--section");
-    auto scoreText = args.option("--score");
-    auto name = args.option("--name");
-    if (args.positional.size() != 1 || !sectionName || !scoreText || !name) {
-        err << "usage: records admit PATH --section zn|ze|tn|te --score N --name NAME [--game FILE]\n";
-        return kExitUsage;
-    }
-    const std::string& path = args.positional[0];
-    auto section = sectionFromShortName(*sectionName);
+void RunRecordsAdmit(const RecordsAdmitOptions& options, RecordsCommandEnvironment& env, CommandIo& io) {
+    const std::string& path = options.path;
+    io.exitCode = kExitFailed;
+    const auto section = sectionFromShortName(options.section);
     if (!section) {
-        err << "records admit: --section must be zn, ze, tn or te\n";
-        return kExitUsage;
+        UsageError(io, "records admit: --section must be zn, ze, tn or te");
+        return;
     }
-    auto score = parseScore(*scoreText);
-    if (!score) {
-        err << "records admit: --score must be a whole number from 1 to 32767\n";
-        return kExitUsage;
+    if (options.score < -32768 || options.score > 32767) {
+        UsageError(io, "records admit: --score must be a whole number from -32768 to 32767");
+        return;
     }
-    if (name->find_first_not_of(' ') == std::string::npos) {
-        err << "records admit: --name must not be empty\n";
-        return kExitUsage;
-    }
-    if (!passesLengthTest(env.files, path, err)) return kExitFailed;
+    const auto score = static_cast<std::int16_t>(options.score);
+    if (!passesLengthTest(env.files, path, io.err)) return;
     if (env.files.isReadOnly(path)) {
-        err << "File " << path
-            << " is marked \"Read Only\".  You will not be able to save record scoring games in it.\n";
-        return kExitFailed;
+        io.err << "File " << path
+               << " is marked \"Read Only\".  You will not be able to save record scoring games in it.\n";
+        return;
     }
 
     const auto gameId = static_cast<std::int16_t>(std::lround(env.random.next() * 10000));
     StoredGame game;
     if (isZogletsSection(*section)) {
         GlobGameRecord glob;
-        if (auto gamePath = args.option("--game")) {
-            auto saved = savedGlobGame(env, *gamePath, *section, err);
-            if (!saved) return kExitFailed;
+        if (options.game) {
+            auto saved = savedGlobGame(env, *options.game, *section, io.err);
+            if (!saved) return;
             glob = *saved;
         } else {
             for (auto& shot : glob.shot)
@@ -113,9 +90,9 @@ int runAdmit(const CommandArgs& args, std::ostream& out, std::ostream& err, Reco
         game = glob;
     } else {
         TrackerGameRecord tracker;
-        if (auto gamePath = args.option("--game")) {
-            auto bytes = readGameFile(env, *gamePath, err);
-            if (!bytes) return kExitFailed;
+        if (options.game) {
+            auto bytes = readGameFile(env, *options.game, io.err);
+            if (!bytes) return;
             tracker = TrackerGameRecord::fromBytes(*bytes);
         }
         tracker.gameId = gameId;
@@ -123,25 +100,33 @@ int runAdmit(const CommandArgs& args, std::ostream& out, std::ostream& err, Reco
     }
 
     RecordsAccess access(env.files, env.clock, env.dialogs, env.busy);
+    if (options.waitSeconds) access.setLockWaitLimit(waitLimitMs(*options.waitSeconds));
     int slot = 0;
-    std::int16_t result = access.admitGame(path, indexRecordOf(*section), firstGameRecordOf(*section), game,
-                                           *name, env.clock.todayText(), *score, gameId, &slot);
+    const std::int16_t result =
+        access.admitGame(path, indexRecordOf(*section), firstGameRecordOf(*section), game, options.name,
+                         env.clock.todayText(), score, gameId, &slot);
+    if (result == -1 && access.lastFailure() == RecordsFailure::Busy) {
+        io.err << busyMessage(path, "Your game was NOT added to the Records.") << '\n';
+        io.exitCode = kExitBusy;
+        return;
+    }
     const char* message = result == 0 ? "Your game has been added to the Records."
                           : result == -2
                               ? "Your game was NOT added to the Records.  Someone just saved a game with "
                                 "your score or a higher score."
                               : "Your game was NOT added to the Records.";
-    JsonWriter json(out);
-    json.beginObject()
-        .field("path", path)
-        .field("section", shortNameOf(*section))
-        .field("score", static_cast<int>(*score))
-        .field("result", static_cast<int>(result))
-        .field("message", message);
-    if (result == 0) json.field("slot", slot).field("gameId", static_cast<int>(gameId));
-    json.endObject();
-    out << '\n';
-    return result == 0 ? kExitOk : result == -2 ? kExitGameRefused : kExitFailed;
+    nlohmann::ordered_json json = nlohmann::ordered_json::object();
+    json["path"] = JsonText(path);
+    json["section"] = shortNameOf(*section);
+    json["score"] = static_cast<int>(score);
+    json["result"] = static_cast<int>(result);
+    json["message"] = message;
+    if (result == 0) {
+        json["slot"] = slot;
+        json["gameId"] = static_cast<int>(gameId);
+    }
+    PrintJson(io, json);
+    io.exitCode = result == 0 ? kExitOk : result == -2 ? kExitGameRefused : kExitFailed;
 }
 
 }  // namespace quorvane

@@ -1,40 +1,11 @@
 #include "records/cli/CommandSupport.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "records/RecordsFile.h"
 
 namespace quorvane {
-
-std::optional<std::string> CommandArgs::option(const std::string& name) const {
-    auto it = options.find(name);
-    if (it == options.end()) return std::nullopt;
-    return it->second;
-}
-
-std::optional<CommandArgs> parseCommandArgs(const std::vector<std::string>& args,
-                                            const std::set<std::string>& withValue,
-                                            const std::set<std::string>& withoutValue, std::ostream& err) {
-    CommandArgs parsed;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        if (a.size() > 2 && a.rfind("--", 0) == 0) {
-            if (withValue.count(a)) {
-                if (i + 1 >= args.size()) {
-                    err << "records: option " << a << " needs a value\n";
-                    return std::nullopt;
-                }
-                parsed.options[a] = args[++i];
-            } else if (withoutValue.count(a)) {
-                parsed.flags.insert(a);
-            } else {
-                err << "records: unknown option " << a << '\n';
-                return std::nullopt;
-            }
-        } else {
-            parsed.positional.push_back(a);
-        }
-    }
-    return parsed;
-}
 
 bool passesLengthTest(FileSystem& files, const std::string& path, std::ostream& err) {
     if (!files.exists(path)) {
@@ -59,6 +30,15 @@ std::optional<RecordBytes> readRecord(RecordsAccess& access, const std::string& 
     RecordBytes bytes;
     if (access.readRawRecord(path, *file, recordNumber, bytes) != 0) return std::nullopt;
     return bytes;
+}
+
+int waitLimitMs(double seconds) {
+    return static_cast<int>(std::lround(std::clamp(seconds, 0.0, 86400.0) * 1000.0));
+}
+
+std::string busyMessage(const std::string& path, const std::string& outcome) {
+    return "File " + path + " is busy: another station is writing to it.  " + outcome +
+           "  (--wait SECONDS waits longer.)";
 }
 
 }  // namespace quorvane

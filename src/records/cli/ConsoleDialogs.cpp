@@ -1,24 +1,20 @@
 #include "records/cli/ConsoleDialogs.h"
 
+
 namespace quorvane {
 
 DialogAnswer ConsoleDialogs::message(const std::string& text, const std::string& title, DialogButtons buttons,
                                      DialogIcon) {
+    if (title == "Waiting for Access") return DialogAnswer::Cancel;
     err_ << (title.empty() ? "" : title + ": ") << text << '\n';
     switch (buttons) {
         case DialogButtons::Ok:
             return DialogAnswer::Ok;
         case DialogButtons::OkCancel:
+        case DialogButtons::RetryCancel:
             return DialogAnswer::Cancel;
         case DialogButtons::YesNo:
             return DialogAnswer::No;
-        case DialogButtons::RetryCancel:
-            if (title == "Waiting for Access" && waitRoundsLeft_ > 0) {
-                --waitRoundsLeft_;
-                err_ << "Trying three more times.\n";
-                return DialogAnswer::Retry;
-            }
-            return DialogAnswer::Cancel;
     }
     return DialogAnswer::Cancel;
 }

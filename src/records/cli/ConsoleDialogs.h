@@ -7,11 +7,12 @@
 namespace quorvane {
 
 // The command-line tool's answers to the questions the Records code asks: every message goes to the
-// error stream; waiting for a lock held elsewhere is retried a few rounds, every other Retry/Cancel
-// question is cancelled, and nothing is ever chosen from a file dialog.
+// error stream and every Retry/Cancel question is cancelled, and nothing is ever chosen from a file
+// dialog. The Waiting for Access question (another station holds the lock) is cancelled without a
+// word: the command says that the file was busy, and how long to wait is its --wait.
 class ConsoleDialogs : public Dialogs {
 public:
-    ConsoleDialogs(std::ostream& err, int waitRounds) : err_(err), waitRoundsLeft_(waitRounds) {}
+    explicit ConsoleDialogs(std::ostream& err) : err_(err) {}
 
     DialogAnswer message(const std::string& text, const std::string& title, DialogButtons buttons,
                          DialogIcon icon) override;
@@ -28,7 +29,6 @@ public:
 
 private:
     std::ostream& err_;
-    int waitRoundsLeft_;
 };
 
 }  // namespace quorvane

@@ -1,8 +1,13 @@
 #include "records/cli/RecordsCommand.h"
 
-#include <istream>
+#include <unistd.h>
+
+#include <algorithm>
+#include <iostream>
+#include <memory>
 #include <ostream>
 
+#include "cli/support/CommandLine.h"
 #include "platform/posix/PosixFileSystem.h"
 #include "platform/posix/SystemClock.h"
 #include "platform/posix/SystemRandom.h"
@@ -11,37 +16,66 @@
 #include "records/RecordsFileCreation.h"
 #include "records/cli/CommandSupport.h"
 #include "records/cli/ConsoleDialogs.h"
-#include "platform/JsonWriter.h"
 
 namespace quorvane {
 
 namespace {
 
-constexpr const char* kUsage =
-    "usage: records create PATH [--from SOURCE]\n"
-    "       records show PATH\n"
-    "       records verify PATH\n"
-    "       records admit PATH --section zn|ze|tn|te --score N --name NAME [--game FILE]\n"
-    "       records set-password PATH --regular|--master [--blank]   (new password on standard input)\n";
+using Json = nlohmann::ordered_json;
 
-// How many times the tool answers Retry to "Waiting for Access" (three tries each) before it gives up.
-constexpr int kWaitRounds = 4;
+constexpr const char* kCreateUsage = "usage: quorvane-cli records create PATH [--from SOURCE]";
+constexpr const char* kShowUsage = "usage: quorvane-cli records show PATH";
+constexpr const char* kVerifyUsage = "usage: quorvane-cli records verify PATH";
+constexpr const char* kAdmitUsage =
+    "usage: quorvane-cli records admit PATH --section zn|ze|tn|te --score N --name NAME [--game FILE]\n"
+    "                                   [--wait SECONDS]";
+constexpr const char* kSetPasswordUsage =
+    "usage: quorvane-cli records set-password PATH --regular|--master [--blank] [--wait SECONDS]\n"
+    "       (the new password is asked twice at a terminal, else read as one line of standard input)";
 
-int runCreate(const CommandArgs& args, std::ostream& out, std::ostream& err, RecordsCommandEnvironment& env) {
-    if (args.positional.size() != 1) {
-        err << "usage: records create PATH [--from SOURCE]\n";
-        return kExitUsage;
-    }
-    const std::string& path = args.positional[0];
+std::string recordsUsage() {
+    return std::string("usage: quorvane-cli records create PATH [--from SOURCE]\n") +
+           "       quorvane-cli records show PATH\n" + "       quorvane-cli records verify PATH\n" +
+           "       quorvane-cli records admit PATH --section zn|ze|tn|te --score N --name NAME [--game FILE]"
+           " [--wait SECONDS]\n" +
+           "       quorvane-cli records set-password PATH --regular|--master [--blank] [--wait SECONDS]\n" +
+           "exit status: 0 done, 1 failed or faults found, 2 bad arguments, 3 game not admitted, 4 file busy";
+}
+
+// The real services of the tool, alive as long as its commands.
+struct ToolServices {
+    explicit ToolServices(std::ostream& err) : dialogs(err) {}
+    PosixFileSystem files;
+    SystemClock clock;
+    SystemRandom random;
+    ConsoleDialogs dialogs;
+    NoBusyPointer busy;
+    PasswordHasher hasher;
+    RecordsCommandEnvironment env{files, clock, random, dialogs, busy, hasher};
+    std::unique_ptr<PasswordInput> passwords;
+};
+
+void waitOption(CLI::App* command, std::optional<double>& seconds) {
+    command->add_option("--wait", seconds, "seconds to wait for a lock held by another station")
+        ->check(CLI::Range(0.0, 86400.0));
+}
+
+}  // namespace
+
+void RunRecordsCreate(const RecordsCreateOptions& options, RecordsCommandEnvironment& env, CommandIo& io) {
+    const std::string& path = options.path;
     SectionIndex source = freshRecord1();
-    auto from = args.option("--from");
-    if (from) {
-        if (!passesLengthTest(env.files, *from, err)) return kExitFailed;
+    if (options.from) {
+        if (!passesLengthTest(env.files, *options.from, io.err)) {
+            io.exitCode = kExitFailed;
+            return;
+        }
         RecordsAccess access(env.files, env.clock, env.dialogs, env.busy);
-        auto bytes = readRecord(access, *from, 1);
+        auto bytes = readRecord(access, *options.from, 1);
         if (!bytes) {
-            err << "Reading file " << *from << ", record 1, failed.\n";
-            return kExitFailed;
+            io.err << "Reading file " << *options.from << ", record 1, failed.\n";
+            io.exitCode = kExitFailed;
+            return;
         }
         source = SectionIndex::fromBytes(*bytes);
         source.initialiseIfUnmarked();
@@ -49,116 +83,169 @@ int runCreate(const CommandArgs& args, std::ostream& out, std::ostream& err, Rec
     FileStatus status = createRecordsFile(env.files, path, source);
     if (!status.ok()) {
         if (status.failure == FileFailure::AlreadyExists) {
-            err << "File " << path << " already exists; a Records file is never replaced.\n";
+            io.err << "File " << path << " already exists; a Records file is never replaced.\n";
         } else {
-            err << "Creating file " << path << " failed: " << status.text << '\n';
+            io.err << "Creating file " << path << " failed: " << status.text << '\n';
         }
-        return kExitFailed;
+        io.exitCode = kExitFailed;
+        return;
     }
-    JsonWriter json(out);
-    json.beginObject()
-        .field("path", path)
-        .field("created", true)
-        .field("bytes", static_cast<std::int64_t>(RecordsFile::kFileLength));
-    json.key("from");
-    if (from) {
-        json.value(*from);
-    } else {
-        json.null();
-    }
-    json.endObject();
-    out << '\n';
-    return kExitOk;
+    Json json = Json::object();
+    json["path"] = JsonText(path);
+    json["created"] = true;
+    json["bytes"] = RecordsFile::kFileLength;
+    json["from"] = options.from ? Json(JsonText(*options.from)) : Json(nullptr);
+    PrintJson(io, json);
+    io.exitCode = kExitOk;
 }
 
-int runSetPassword(const CommandArgs& args, std::ostream& out, std::ostream& err, std::istream& in,
-                   RecordsCommandEnvironment& env) {
-    const bool regular = args.has("--regular");
-    const bool master = args.has("--master");
-    if (args.positional.size() != 1 || regular == master) {
-        err << "usage: records set-password PATH --regular|--master [--blank]\n";
-        return kExitUsage;
-    }
-    const std::string& path = args.positional[0];
-    if (!passesLengthTest(env.files, path, err)) return kExitFailed;
+void RunRecordsSetPassword(const RecordsSetPasswordOptions& options, PasswordInput& passwords,
+                           RecordsCommandEnvironment& env, CommandIo& io) {
+    const std::string& path = options.path;
+    io.exitCode = kExitFailed;
+    if (!passesLengthTest(env.files, path, io.err)) return;
     if (env.files.isReadOnly(path)) {
-        err << "File " << path << " is marked \"Read Only\".  You will not be able to make changes to it.\n";
-        return kExitFailed;
+        io.err << "File " << path
+               << " is marked \"Read Only\".  You will not be able to make changes to it.\n";
+        return;
     }
-    const bool blank = args.has("--blank");
     std::string password = kBlankPasswordText;
-    if (!blank) {
-        std::getline(in, password);
-        if (!password.empty() && password.back() == '\r') password.pop_back();
+    if (!options.blank) {
+        std::optional<std::string> typed = passwords.newPassword(io.err);
+        if (!typed) return;
+        password = std::move(*typed);
         if (!isAcceptablePassword(password)) {
-            err << "records set-password: a password is 1 to 25 letters and digits\n";
-            return kExitFailed;
+            std::fill(password.begin(), password.end(), '\0');
+            io.err << "records set-password: a password is 1 to 25 letters and digits\n";
+            return;
         }
     }
     RecordsAccess access(env.files, env.clock, env.dialogs, env.busy);
-    std::int16_t result = storePassword(access, env.hasher, path,
-                                        regular ? PasswordKind::Regular : PasswordKind::Master, password);
+    if (options.waitSeconds) access.setLockWaitLimit(waitLimitMs(*options.waitSeconds));
+    const std::int16_t result = storePassword(
+        access, env.hasher, path, options.regular ? PasswordKind::Regular : PasswordKind::Master, password);
     std::fill(password.begin(), password.end(), '\0');
     if (result != 0) {
-        err << "The password was not stored in file " << path << ".\n";
-        return kExitFailed;
+        if (access.lastFailure() == RecordsFailure::Busy) {
+            io.err << busyMessage(path, "The password was not stored.") << '\n';
+            io.exitCode = kExitBusy;
+        } else {
+            io.err << "The password was not stored in file " << path << ".\n";
+        }
+        return;
     }
-    JsonWriter json(out);
-    json.beginObject()
-        .field("path", path)
-        .field("password", regular ? "regular" : "master")
-        .field("blank", blank)
-        .field("stored", true)
-        .endObject();
-    out << '\n';
-    return kExitOk;
+    Json json = Json::object();
+    json["path"] = JsonText(path);
+    json["password"] = options.regular ? "regular" : "master";
+    json["blank"] = options.blank;
+    json["stored"] = true;
+    PrintJson(io, json);
+    io.exitCode = kExitOk;
+}
+
+namespace {
+
+// keepAlive: what the callbacks need kept alive beyond the caller (the tool's own services).
+void addRecordsCommands(CLI::App& app, CommandIo& io, RecordsCommandEnvironment& env,
+                        PasswordInput& passwords, const std::shared_ptr<void>& keepAlive) {
+    CLI::App* records =
+        app.add_subcommand("records", "Records files: create, show, verify, admit games, passwords");
+    SetUsage(*records, recordsUsage());
+    records->require_subcommand(1);
+
+    auto create = std::make_shared<RecordsCreateOptions>();
+    CLI::App* createCommand = records->add_subcommand("create", "Creates a new Records file");
+    SetUsage(*createCommand, kCreateUsage);
+    createCommand->add_option("PATH", create->path)->required();
+    createCommand->add_option("--from", create->from);
+    createCommand->callback([create, keepAlive, &env, &io] { RunRecordsCreate(*create, env, io); });
+
+    auto showPath = std::make_shared<std::string>();
+    CLI::App* showCommand = records->add_subcommand("show", "Prints a Records file's settings and games");
+    SetUsage(*showCommand, kShowUsage);
+    showCommand->add_option("PATH", *showPath)->required();
+    showCommand->callback([showPath, keepAlive, &env, &io] { RunRecordsShow(*showPath, env, io); });
+
+    auto verify = std::make_shared<RecordsVerifyOptions>();
+    CLI::App* verifyCommand = records->add_subcommand("verify", "Checks every section of a Records file");
+    SetUsage(*verifyCommand, kVerifyUsage);
+    verifyCommand->add_option("PATH", verify->path)->required();
+    verifyCommand->callback([verify, keepAlive, &env, &io] { RunRecordsVerify(*verify, env, io); });
+
+    auto admit = std::make_shared<RecordsAdmitOptions>();
+    CLI::App* admitCommand = records->add_subcommand("admit", "Admits a game into a section");
+    SetUsage(*admitCommand, kAdmitUsage);
+    admitCommand->add_option("PATH", admit->path)->required();
+    admitCommand->add_option("--section", admit->section)
+        ->required()
+        ->check(CLI::IsMember({"zn", "ze", "tn", "te"}));
+    admitCommand->add_option("--score", admit->score)->required()->check(CLI::Range(-32768, 32767));
+    admitCommand->add_option("--name", admit->name)->required();
+    admitCommand->add_option("--game", admit->game);
+    waitOption(admitCommand, admit->waitSeconds);
+    admitCommand->callback([admit, keepAlive, &env, &io] {
+        if (admit->name.find_first_not_of(' ') == std::string::npos) {
+            UsageError(io, std::string("records admit: --name must not be empty\n") + kAdmitUsage);
+            return;
+        }
+        RunRecordsAdmit(*admit, env, io);
+    });
+
+    auto password = std::make_shared<RecordsSetPasswordOptions>();
+    CLI::App* passwordCommand =
+        records->add_subcommand("set-password", "Stores the regular or the master password");
+    SetUsage(*passwordCommand, kSetPasswordUsage);
+    passwordCommand->add_option("PATH", password->path)->required();
+    CLI::Option* regular = passwordCommand->add_flag("--regular", password->regular);
+    CLI::Option* master = passwordCommand->add_flag("--master", password->master);
+    regular->excludes(master);
+    passwordCommand->add_flag("--blank", password->blank);
+    waitOption(passwordCommand, password->waitSeconds);
+    passwordCommand->callback([password, keepAlive, &passwords, &env, &io] {
+        if (password->regular == password->master) {
+            UsageError(io,
+                       std::string("records set-password: give --regular or --master\n") + kSetPasswordUsage);
+            return;
+        }
+        RunRecordsSetPassword(*password, passwords, env, io);
+    });
 }
 
 }  // namespace
 
-int runRecordsCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-                      std::istream& in, RecordsCommandEnvironment& env) {
-    if (args.empty()) {
-        err << kUsage;
-        return kExitUsage;
-    }
-    const std::string& command = args[0];
-    const std::vector<std::string> rest(args.begin() + 1, args.end());
-    std::optional<CommandArgs> parsed;
-    if (command == "create") {
-        parsed = parseCommandArgs(rest, {"--from"}, {}, err);
-        return parsed ? runCreate(*parsed, out, err, env) : kExitUsage;
-    }
-    if (command == "show") {
-        parsed = parseCommandArgs(rest, {}, {}, err);
-        return parsed ? runShow(*parsed, out, err, env) : kExitUsage;
-    }
-    if (command == "verify") {
-        parsed = parseCommandArgs(rest, {}, {}, err);
-        return parsed ? runVerify(*parsed, out, err, env) : kExitUsage;
-    }
-    if (command == "admit") {
-        parsed = parseCommandArgs(rest, {"--section", "--score", "--name", "--game"}, {}, err);
-        return parsed ? runAdmit(*parsed, out, err, env) : kExitUsage;
-    }
-    if (command == "set-password") {
-        parsed = parseCommandArgs(rest, {}, {"--regular", "--master", "--blank"}, err);
-        return parsed ? runSetPassword(*parsed, out, err, in, env) : kExitUsage;
-    }
-    err << "records: unknown command " << command << '\n' << kUsage;
-    return kExitUsage;
+void AddRecordsCommands(CLI::App& app, CommandIo& io, RecordsCommandEnvironment& env,
+                        PasswordInput& passwords) {
+    addRecordsCommands(app, io, env, passwords, nullptr);
+}
+
+void AddRecordsCommands(CLI::App& app, CommandIo& io) {
+    auto services = std::make_shared<ToolServices>(io.err);
+    if (::isatty(STDIN_FILENO))
+        services->passwords = std::make_unique<TerminalPasswordInput>(STDIN_FILENO);
+    else
+        services->passwords = std::make_unique<StreamPasswordInput>(std::cin);
+    addRecordsCommands(app, io, services->env, *services->passwords, services);
 }
 
 int runRecordsCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                      std::istream& in, RecordsCommandEnvironment& env) {
+    CLI::App app{"records", "quorvane-cli"};
+    CommandIo io{out, err};
+    StreamPasswordInput passwords(in);
+    AddRecordsCommands(app, io, env, passwords);
+    std::vector<std::string> words{"records"};
+    words.insert(words.end(), args.begin(), args.end());
+    return RunCommandLine(app, io, words);
+}
+
+}  // namespace quorvane
+
+namespace quorvane {
+
+int runRecordsCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
                       std::istream& in) {
-    PosixFileSystem files;
-    SystemClock clock;
-    SystemRandom random;
-    ConsoleDialogs dialogs(err, kWaitRounds);
-    NoBusyPointer busy;
-    PasswordHasher hasher;
-    RecordsCommandEnvironment env{files, clock, random, dialogs, busy, hasher};
-    return runRecordsCommand(args, out, err, in, env);
+    ToolServices services(err);
+    return runRecordsCommand(args, out, err, in, services.env);
 }
 
 }  // namespace quorvane

@@ -3,65 +3,59 @@
 #include "records/SectionIndex.h"
 #include "records/SectionInvariants.h"
 #include "records/cli/CommandSupport.h"
-#include "platform/JsonWriter.h"
 
 namespace quorvane {
 
-int runShow(const CommandArgs& args, std::ostream& out, std::ostream& err, RecordsCommandEnvironment& env) {
-    if (args.positional.size() != 1) {
-        err << "usage: records show PATH\n";
-        return kExitUsage;
-    }
-    const std::string& path = args.positional[0];
-    if (!passesLengthTest(env.files, path, err)) return kExitFailed;
+void RunRecordsShow(const std::string& path, RecordsCommandEnvironment& env, CommandIo& io) {
+    using Json = nlohmann::ordered_json;
+    io.exitCode = kExitFailed;
+    if (!passesLengthTest(env.files, path, io.err)) return;
 
     RecordsAccess access(env.files, env.clock, env.dialogs, env.busy);
     std::unique_ptr<RandomAccessFile> file;
-    if (access.openRecordsShared(path, file) != 0) return kExitFailed;
+    if (access.openRecordsShared(path, file) != 0) return;
     SectionIndex indexes[4];
     for (RecordsSection s : kAllSections) {
-        if (access.readSectionIndex(path, *file, indexRecordOf(s), indexes[static_cast<int>(s)]) != 0) {
-            return kExitFailed;
-        }
+        if (access.readSectionIndex(path, *file, indexRecordOf(s), indexes[static_cast<int>(s)]) != 0) return;
     }
     file->close();
 
     const SectionIndex& record1 = indexes[0];
-    JsonWriter json(out);
-    json.beginObject()
-        .field("path", path)
-        .field("title", record1.title.text())
-        .field("soundOff", record1.soundInitiallyOff())
-        .field("soundLocked", record1.soundIsLocked())
-        .field("regularPasswordBlank", isBlankPassword(record1.regularPassword))
-        .field("masterPasswordBlank", isBlankPassword(record1.masterPassword));
-    json.key("sections").beginArray();
+    Json json = Json::object();
+    json["path"] = JsonText(path);
+    json["title"] = JsonText(record1.title.text());
+    json["soundOff"] = record1.soundInitiallyOff();
+    json["soundLocked"] = record1.soundIsLocked();
+    json["regularPasswordBlank"] = isBlankPassword(record1.regularPassword);
+    json["masterPasswordBlank"] = isBlankPassword(record1.masterPassword);
+    Json sections = Json::array();
     for (RecordsSection s : kAllSections) {
         const SectionIndex& index = indexes[static_cast<int>(s)];
-        json.beginObject()
-            .field("section", shortNameOf(s))
-            .field("name", displayNameOf(s))
-            .field("count", static_cast<int>(index.count))
-            .field("minScore", static_cast<int>(index.minScore));
-        json.key("games").beginArray();
+        Json section = Json::object();
+        section["section"] = shortNameOf(s);
+        section["name"] = displayNameOf(s);
+        section["count"] = static_cast<int>(index.count);
+        section["minScore"] = static_cast<int>(index.minScore);
+        Json games = Json::array();
         if (hasUsableRanking(index)) {
             for (int rank = 1; rank <= index.count; ++rank) {
-                int slot = index.slotAtRank(rank);
-                json.beginObject()
-                    .field("rank", rank)
-                    .field("slot", slot)
-                    .field("score", index.scoreOfSlot(slot))
-                    .field("name", index.nameOfSlot(slot))
-                    .field("date", index.dateOfSlot(slot))
-                    .field("gameId", index.gameIdOfSlot(slot))
-                    .endObject();
+                const int slot = index.slotAtRank(rank);
+                Json game = Json::object();
+                game["rank"] = rank;
+                game["slot"] = slot;
+                game["score"] = index.scoreOfSlot(slot);
+                game["name"] = JsonText(index.nameOfSlot(slot));
+                game["date"] = JsonText(index.dateOfSlot(slot));
+                game["gameId"] = index.gameIdOfSlot(slot);
+                games.push_back(std::move(game));
             }
         }
-        json.endArray().endObject();
+        section["games"] = std::move(games);
+        sections.push_back(std::move(section));
     }
-    json.endArray().endObject();
-    out << '\n';
-    return kExitOk;
+    json["sections"] = std::move(sections);
+    PrintJson(io, json);
+    io.exitCode = kExitOk;
 }
 
 }  // namespace quorvane

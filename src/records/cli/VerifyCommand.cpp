@@ -8,91 +8,107 @@
 #include "records/TamperCode.h"
 #include "records/TrackerGameRecord.h"
 #include "records/cli/CommandSupport.h"
-#include "platform/JsonWriter.h"
 
 namespace quorvane {
 
-int runVerify(const CommandArgs& args, std::ostream& out, std::ostream& err, RecordsCommandEnvironment& env) {
-    if (args.positional.size() != 1) {
-        err << "usage: records verify PATH\n";
-        return kExitUsage;
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// One section's index and ranked games as verify reports them; nothing when a record cannot be read.
+std::optional<Json> verifySection(RecordsAccess& access, const std::string& path, RandomAccessFile& file,
+                                  RecordsSection s, bool& holds) {
+    RecordBytes bytes;
+    if (access.readRawRecord(path, file, indexRecordOf(s), bytes) != 0) return std::nullopt;
+    SectionIndex index = SectionIndex::fromBytes(bytes);
+    // An index never written since the file was made is all zero bytes and reads as an empty section.
+    const bool untouched = std::all_of(bytes.begin(), bytes.end(), [](std::uint8_t b) { return b == 0; });
+    const std::string marker = index.hasMarker() ? "present" : untouched ? "unset" : "invalid";
+    index.initialiseIfUnmarked();
+    const std::vector<std::string> problems = sectionProblems(index);
+    holds = problems.empty() && marker != "invalid";
+
+    Json section = Json::object();
+    section["section"] = shortNameOf(s);
+    section["indexRecord"] = indexRecordOf(s);
+    section["marker"] = marker;
+    section["problems"] = Json::array();
+    for (const auto& p : problems)
+        section["problems"].push_back(JsonText(p));
+    Json games = Json::array();
+    if (hasUsableRanking(index)) {
+        for (int rank = 1; rank <= index.count; ++rank) {
+            const int slot = index.slotAtRank(rank);
+            const int recordNumber = firstGameRecordOf(s) + slot - 1;
+            RecordBytes gameBytes;
+            if (access.readRawRecord(path, file, recordNumber, gameBytes) != 0) return std::nullopt;
+            const bool idMatches = getInt16(gameBytes, 0) == index.gameIdOfSlot(slot);
+            Json game = Json::object();
+            game["rank"] = rank;
+            game["slot"] = slot;
+            game["gameId"] = index.gameIdOfSlot(slot);
+            game["gameIdMatch"] = idMatches;
+            holds = holds && idMatches;
+            if (isZogletsSection(s)) {
+                const bool tamperOk = passesTamperTest(GlobGameRecord::fromBytes(gameBytes));
+                game["tamperTest"] = tamperOk;
+                holds = holds && tamperOk;
+            } else {
+                game["tamperTest"] = nullptr;
+            }
+            games.push_back(std::move(game));
+        }
     }
-    const std::string& path = args.positional[0];
+    section["games"] = std::move(games);
+    section["ok"] = holds;
+    return section;
+}
+
+}  // namespace
+
+void RunRecordsVerify(const RecordsVerifyOptions& options, RecordsCommandEnvironment& env, CommandIo& io) {
+    const std::string& path = options.path;
+    io.exitCode = kExitFailed;
     if (!env.files.exists(path)) {
-        err << "File " << path << " was not found.\n";
-        return kExitFailed;
+        io.err << "File " << path << " was not found.\n";
+        return;
     }
-    LengthResult length = env.files.length(path);
-    std::optional<std::string> lengthProblem =
+    const LengthResult length = env.files.length(path);
+    const std::optional<std::string> lengthProblem =
         length.status.ok() ? RecordsFile::lengthTestMessage(path, length.length) : length.status.text;
 
-    JsonWriter json(out);
-    json.beginObject().field("path", path);
-    json.key("length")
-        .beginObject()
-        .field("ok", !lengthProblem)
-        .field("bytes", static_cast<std::int64_t>(length.length));
-    if (lengthProblem) json.field("message", *lengthProblem);
-    json.endObject();
+    Json json = Json::object();
+    json["path"] = JsonText(path);
+    json["length"] = Json::object();
+    json["length"]["ok"] = !lengthProblem;
+    json["length"]["bytes"] = static_cast<std::int64_t>(length.length);
+    if (lengthProblem) json["length"]["message"] = JsonText(*lengthProblem);
 
+    // The whole report or none: a file that cannot be read gives only the message.
     bool allHold = !lengthProblem;
-    json.key("sections").beginArray();
-    RecordsAccess access(env.files, env.clock, env.dialogs, env.busy);
-    std::unique_ptr<RandomAccessFile> file;
-    if (allHold && access.openRecordsShared(path, file) != 0) {
-        err << "Opening file " << path << " failed.\n";
-        return kExitFailed;
-    }
-    for (RecordsSection s : kAllSections) {
-        if (!allHold && !file) break;
-        RecordBytes bytes;
-        if (access.readRawRecord(path, *file, indexRecordOf(s), bytes) != 0) return kExitFailed;
-        SectionIndex index = SectionIndex::fromBytes(bytes);
-        // An index never written since the file was made is all zero bytes and reads as an empty section.
-        bool untouched = std::all_of(bytes.begin(), bytes.end(), [](std::uint8_t b) { return b == 0; });
-        const char* marker = index.hasMarker() ? "present" : untouched ? "unset" : "invalid";
-        index.initialiseIfUnmarked();
-        std::vector<std::string> problems = sectionProblems(index);
-        bool sectionHolds = problems.empty() && std::string(marker) != "invalid";
-
-        json.beginObject()
-            .field("section", shortNameOf(s))
-            .field("indexRecord", indexRecordOf(s))
-            .field("marker", marker);
-        json.key("problems").beginArray();
-        for (const auto& p : problems)
-            json.value(p);
-        json.endArray();
-        json.key("games").beginArray();
-        if (hasUsableRanking(index)) {
-            for (int rank = 1; rank <= index.count; ++rank) {
-                int slot = index.slotAtRank(rank);
-                int recordNumber = firstGameRecordOf(s) + slot - 1;
-                RecordBytes gameBytes;
-                if (access.readRawRecord(path, *file, recordNumber, gameBytes) != 0) return kExitFailed;
-                bool idMatches = getInt16(gameBytes, 0) == index.gameIdOfSlot(slot);
-                json.beginObject()
-                    .field("rank", rank)
-                    .field("slot", slot)
-                    .field("gameId", index.gameIdOfSlot(slot));
-                json.field("gameIdMatch", idMatches);
-                sectionHolds = sectionHolds && idMatches;
-                if (isZogletsSection(s)) {
-                    bool tamperOk = passesTamperTest(GlobGameRecord::fromBytes(gameBytes));
-                    json.field("tamperTest", tamperOk);
-                    sectionHolds = sectionHolds && tamperOk;
-                } else {
-                    json.key("tamperTest").null();
-                }
-                json.endObject();
-            }
+    Json sections = Json::array();
+    if (allHold) {
+        RecordsAccess access(env.files, env.clock, env.dialogs, env.busy);
+        std::unique_ptr<RandomAccessFile> file;
+        if (access.openRecordsShared(path, file) != 0) {
+            io.err << "Opening file " << path << " failed.\n";
+            return;
         }
-        json.endArray().field("ok", sectionHolds).endObject();
-        allHold = allHold && sectionHolds;
+        for (RecordsSection s : kAllSections) {
+            bool holds = false;
+            std::optional<Json> section = verifySection(access, path, *file, s, holds);
+            if (!section) {
+                io.err << "Reading file " << path << " failed.\n";
+                return;
+            }
+            sections.push_back(std::move(*section));
+            allHold = allHold && holds;
+        }
     }
-    json.endArray().field("ok", allHold).endObject();
-    out << '\n';
-    return allHold ? kExitOk : kExitFailed;
+    json["sections"] = std::move(sections);
+    json["ok"] = allHold;
+    PrintJson(io, json);
+    io.exitCode = allHold ? kExitOk : kExitFailed;
 }
 
 }  // namespace quorvane
