@@ -6,6 +6,7 @@
 #include "entry/QtEntryKeys.h"
 #include "platform/qt/ImagePlotSurface.h"
 #include "platform/qt/PlotSurfaceWidget.h"
+#include "platform/qt/WidgetTreeFilter.h"
 
 namespace quorvane {
 
@@ -32,7 +33,7 @@ EquationBoxWidget::EquationBoxWidget(ScreenKind kind, MessageLine& messages, Cli
 
 EquationBoxWidget::~EquationBoxWidget() {
     tmrEqArrow_.stop();
-    if (qApp != nullptr) qApp->removeEventFilter(this);
+    delete screenFilter_;
 }
 
 void EquationBoxWidget::SetUpEntry(int maxCells) {
@@ -114,8 +115,8 @@ void EquationBoxWidget::Tick() {
 
 void EquationBoxWidget::PreviewKeysOf(QWidget* screen) {
     screen_ = screen;
-    qApp->removeEventFilter(this);
-    if (screen != nullptr) qApp->installEventFilter(this);
+    delete screenFilter_;
+    if (screen != nullptr) screenFilter_ = new WidgetTreeFilter(*screen, *this);
 }
 
 bool EquationBoxWidget::PreviewKey(const QKeyEvent& event) {

@@ -73,6 +73,7 @@ private:
     std::unique_ptr<EquationBox> box_;
     QTimer tmrEqArrow_;
     QPointer<QWidget> screen_;
+    QPointer<QObject> screenFilter_;
 };
 
 }  // namespace quorvane

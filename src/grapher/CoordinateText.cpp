@@ -40,46 +40,76 @@ CoordinatePair CoordinatesOf(const GridScale& s, float x, float y) {
     return p;
 }
 
-FontSpec CoordinateFont(bool bold) {
-    return FontSpec{"DejaVu Sans", 12, bold, false};
+FontSpec CoordinateFont(bool bold, int points) {
+    return FontSpec{"DejaVu Sans", points, bold, false};
 }
 
-FontSpec PiFont() {
-    return FontSpec{"DejaVu Sans", 12, false, false};
+FontSpec PiFont(int points) {
+    return FontSpec{"DejaVu Sans", points, false, false};
 }
 
 namespace {
 
-void PrintPart(PlotSurface& s, const char* name, const std::string& text, bool pi) {
-    s.setFont(CoordinateFont(true));
+constexpr int ReadoutPoints = 12;
+constexpr int SmallestReadoutPoints = 7;
+constexpr const char* PartGap = "   ";
+
+void PrintPart(PlotSurface& s, const char* name, const std::string& text, bool pi, int points) {
+    s.setFont(CoordinateFont(true, points));
     s.text(name);
-    s.setFont(CoordinateFont(false));
+    s.setFont(CoordinateFont(false, points));
     s.text(" = " + text);
     if (pi) {
-        s.setFont(PiFont());
+        s.setFont(PiFont(points));
         s.text(PiSign);
-        s.setFont(CoordinateFont(false));
+        s.setFont(CoordinateFont(false, points));
     }
+}
+
+int PartWidth(PlotSurface& s, const char* name, const std::string& text, bool pi, int points) {
+    s.setFont(CoordinateFont(true, points));
+    int width = s.textWidth(name);
+    s.setFont(CoordinateFont(false, points));
+    width += s.textWidth(" = " + text);
+    if (pi) {
+        s.setFont(PiFont(points));
+        width += s.textWidth(PiSign);
+    }
+    return width;
 }
 
 }  // namespace
 
 int PrintCoordinates(PlotSurface& s, const CoordinatePair& p, bool twoLines) {
     const Colour pen = s.penColour();
+    const FontSpec font = s.font();
+    // The whole text is always shown: the pair goes on two lines when one line would not fit, and
+    // the type gets smaller when a part alone is wider than the picture (a deep zoom's long numbers).
+    int points = ReadoutPoints;
+    bool two = twoLines;
+    for (;; --points) {
+        const int x = PartWidth(s, "x", p.xText, p.xPi, points);
+        const int y = PartWidth(s, "y", p.yText, p.yPi, points);
+        s.setFont(CoordinateFont(false, points));
+        const int gap = s.textWidth(PartGap);
+        if (!twoLines) two = x + gap + y > s.width();
+        if ((two ? std::max(x, y) : x + gap + y) <= s.width() || points == SmallestReadoutPoints) break;
+    }
     // Text is drawn without a background: clearing does what printing blanks after it would do.
     s.clear();
     s.setPenColour(colours::Black);
     s.moveTo(0, 0);
-    PrintPart(s, "x", p.xText, p.xPi);
+    PrintPart(s, "x", p.xText, p.xPi, points);
     int end = s.currentX();
-    if (twoLines) {
+    if (two) {
         s.moveTo(0, 20);
     } else {
-        s.text("   ");
+        s.text(PartGap);
     }
-    PrintPart(s, "y", p.yText, p.yPi);
+    PrintPart(s, "y", p.yText, p.yPi, points);
     end = std::max(end, s.currentX());
     s.setPenColour(pen);
+    s.setFont(font);
     return end;
 }
 

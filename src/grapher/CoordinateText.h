@@ -45,8 +45,8 @@ CoordinatePair CoordinatesOf(const GridScale& scale, float x, float y);
 int PrintCoordinates(PlotSurface& picture, const CoordinatePair& pair, bool twoLines);
 
 // The font of coordinate displays and bound labels, and the font pi is printed in.
-FontSpec CoordinateFont(bool bold);
-FontSpec PiFont();
+FontSpec CoordinateFont(bool bold, int points = 12);
+FontSpec PiFont(int points = 12);
 // pi as it is printed.
 inline constexpr const char* PiSign = "\xCF\x80";
 

@@ -12,6 +12,7 @@
 #include "platform/qt/FontMapping.h"
 #include "platform/qt/PlotSurfaceWidget.h"
 #include "platform/BusyPointer.h"
+#include "platform/qt/WidgetTreeFilter.h"
 
 namespace quorvane {
 
@@ -60,12 +61,11 @@ EGRectGraph::EGRectGraph(Clipboard& clipboard, BusyPointer& busy, Options option
     setGraphEnabled(false);
     // Moving from the grid onto the screen itself hides the mouse read-out.
     setMouseTracking(true);
-    qApp->installEventFilter(this);
+    // Keys and mouse moves of the screen's own widgets, wherever the focus is on it.
+    new WidgetTreeFilter(*this, *this);
 }
 
-EGRectGraph::~EGRectGraph() {
-    if (qApp != nullptr) qApp->removeEventFilter(this);
-}
+EGRectGraph::~EGRectGraph() = default;
 
 QSize EGRectGraph::sizeHint() const {
     return layout_.form;

@@ -28,17 +28,15 @@ void GraphSlots::prepareRequest(GraphRequest& r, int slot) {
     r.LogLimit = static_cast<std::int16_t>(slot * LogSpan);
 }
 
-void GraphSlots::drawSegments(PlotSurface& grid, const GraphRequest& r, int slot, Colour colour) const {
+void GraphSlots::drawSegments(PlotSurface& grid, int slot, Colour colour) const {
     const Colour pen = grid.penColour();
     grid.setPenColour(colour);
     grid.setRasterMode(PlotSurface::RasterMode::CopyPen);
-    const auto& log = r.PointLog;
-    for (int o = logBase(slot); o < logEnd_[slot] && o + 4 < GraphRequest::PointLogSize; o += 4) {
-        const int x1 = log[o + 1], y1 = log[o + 2], x2 = log[o + 3], y2 = log[o + 4];
-        if (x1 == x2 && y1 == y2)
-            grid.point(x1, y1);
+    for (const LoggedSegment& s : segments_[slot]) {
+        if (s.x1 == s.x2 && s.y1 == s.y2)
+            grid.point(s.x1, s.y1);
         else
-            grid.line(x1, y1, x2, y2);
+            grid.line(s.x1, s.y1, s.x2, s.y2);
     }
     grid.setPenColour(pen);
 }

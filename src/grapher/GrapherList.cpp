@@ -91,8 +91,8 @@ void GrapherModel::EraseSelected() {
     host_.busyPointer().showBusy();
     for (int r : list_.selectedRows()) {
         const int slot = list_.row(r).slot;
+        slots_.drawSegments(grid_, slot, grid_.backColour());
         slots_.free(slot);
-        slots_.drawSegments(grid_, request_, slot, grid_.backColour());
     }
     // Every row is wiped; the kept rows close the gaps and are printed plain in their new places.
     for (int i = 1; i <= list_.count(); ++i) {

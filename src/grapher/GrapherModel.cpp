@@ -1,6 +1,5 @@
 #include "grapher/GrapherModel.h"
 
-#include "engine/GraphEngine.h"
 #include "grapher/GrapherMessages.h"
 #include "platform/BusyPointer.h"
 
@@ -16,16 +15,13 @@ GrapherModel::GrapherModel(GrapherHost& host, Surfaces surfaces, MessageLine& me
       clipboard_(clipboard),
       geometry_(geometry),
       twin_(twin),
-      listShown_(listShown),
-      engine_(std::make_unique<GraphEngine>()) {
-    request_.Mode = 2;
-}
+      listShown_(listShown) {}
 
 GrapherModel::~GrapherModel() = default;
 
 BoundLabelWidths GrapherModel::Load(int gridNumber) {
     gridNumber_ = gridNumber < 1 || gridNumber > 3 ? 1 : gridNumber;
-    request_.Mode = 2;
+    session_.setMode(GraphMode::Grapher);
     scale_ = StartingScale(gridNumber_);
     grid_.setBackColour(colours::White);
     grid_.setPenWidth(GridPenWidth);
@@ -36,27 +32,29 @@ BoundLabelWidths GrapherModel::Load(int gridNumber) {
 }
 
 void GrapherModel::StartEngine() {
-    request_.Operation = 0;
-    engine_->RunGraphRequest(request_, grid_, message_, message_);
+    session_.initialise();
 }
 
 void GrapherModel::ShowMessage(int code) {
     message_.setText(GrapherMessage(code, twin_, listShown_));
 }
 
+void GrapherModel::GraphIntoSlot(int slot) {
+    GraphSlots::prepareRequest(request_, slot);
+    session_.setSegmentLog(&slots_.freshLog(slot));
+    session_.graph(grid_, message_);
+    session_.setSegmentLog(nullptr);
+}
+
 void GrapherModel::Graph(int slot, const std::string& equation) {
     GraphSlots::prepareRequest(request_, slot);
-    request_.EquationText = equation;
-    request_.Operation = 10;
-    engine_->RunGraphRequest(request_, grid_, message_, message_);
-    if (request_.ErrorCode != 0) {
+    if (!session_.check(equation, message_).accepted()) {
         // Nothing of it is drawn; the slot keeps no segments.
         slots_.setLogEnd(slot, static_cast<std::int16_t>(GraphSlots::logBase(slot)));
+        slots_.freshLog(slot);
         return;
     }
-    GraphSlots::prepareRequest(request_, slot);
-    request_.Operation = 6;
-    engine_->RunGraphRequest(request_, grid_, message_, message_);
+    GraphIntoSlot(slot);
     slots_.setLogEnd(slot, request_.LogEnd);
 }
 
@@ -66,10 +64,7 @@ void GrapherModel::GraphEquation(const std::string& equation) {
     message_.setText("");
     host_.clearBoxSelection();
 
-    request_.EquationText = equation;
-    request_.Operation = 10;
-    engine_->RunGraphRequest(request_, grid_, message_, message_);
-    if (request_.ErrorCode != 0) return;
+    if (!session_.check(equation, message_).accepted()) return;
     if (list_.full()) {
         ShowMessage(12);
         return;
@@ -78,9 +73,7 @@ void GrapherModel::GraphEquation(const std::string& equation) {
     const bool general = request_.IsGeneral != 0;
     if (general) host_.busyPointer().showBusy();
     const int slot = slots_.lowestFree();
-    GraphSlots::prepareRequest(request_, slot);
-    request_.Operation = 6;
-    engine_->RunGraphRequest(request_, grid_, message_, message_);
+    GraphIntoSlot(slot);
     if (general) host_.busyPointer().showIdle();
 
     lastMessage_ = MessageCodeForOutcome(request_.Outcome);
@@ -93,6 +86,8 @@ void GrapherModel::GraphEquation(const std::string& equation) {
         const int r = list_.add(row);
         slots_.take(slot, request_.LogEnd);
         DrawRow(r, RowState::Plain);
+    } else {
+        slots_.freshLog(slot);
     }
     host_.setGraphEnabled(false);
     host_.showBoxPointer();
@@ -102,7 +97,7 @@ void GrapherModel::RepaintGrid() {
     RedrawGridStores(grid_, scale_);
     if (overlay_) overlay_(grid_);
     for (const GraphRow& row : list_.rows())
-        slots_.drawSegments(grid_, request_, row.slot, GraphSlots::colourOf(row.slot));
+        slots_.drawSegments(grid_, row.slot, GraphSlots::colourOf(row.slot));
     PrintRowsOverGrid();
 }
 

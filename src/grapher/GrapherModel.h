@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/GraphRequest.h"
+#include "engine/GraphSession.h"
 #include "grapher/CoordinateText.h"
 #include "grapher/GraphList.h"
 #include "grapher/GraphSlots.h"
@@ -19,8 +20,6 @@
 #include "platform/PlotSurface.h"
 
 namespace quorvane {
-
-class GraphEngine;
 
 // The grapher screen without its widgets: the scale and grid, the ten graph slots with their
 // segment logs, the list of graphs beside the grid with its selection, the messages, and the mouse
@@ -89,8 +88,8 @@ public:
     float mouseY() const { return mouseY_; }
 
     // --- State for the screen, zoom, Set Bounds and the saved grid file
-    GraphRequest& request() { return request_; }
-    GraphEngine& engine() { return *engine_; }
+    GraphRequest& request() { return session_.request(); }
+    GraphEngine& engine() { return session_.engine(); }
     GridScale& scale() { return scale_; }
     GraphList& list() { return list_; }
     GraphSlots& graphSlots() { return slots_; }
@@ -118,6 +117,8 @@ private:
     void PrintRowsOverGrid();
     bool AnyRowRunsOn() const;
     void Graph(int slot, const std::string& equation);
+    // Operation 6 into the slot: its colour, its part of the request's log and its own log.
+    void GraphIntoSlot(int slot);
 
     GrapherHost& host_;
     PlotSurface& grid_;
@@ -129,8 +130,8 @@ private:
     bool twin_;
     bool listShown_;
 
-    std::unique_ptr<GraphEngine> engine_;
-    GraphRequest request_;
+    GraphSession session_{GraphMode::Grapher};
+    GraphRequest& request_ = session_.request();
     GridScale scale_;
     GraphSlots slots_;
     GraphList list_;

@@ -162,6 +162,33 @@ TEST_F(GrapherModelTest, ErasingGraph2Of4MovesRowsUpAndFreesGreen) {
     EXPECT_EQ(model->list().row(4).equation, "y=x/2");
 }
 
+// A circle of ordinary size draws far more segments than the request's log span holds; erasing it
+// and repainting the grid must still cover every one of them.
+TEST_F(GrapherModelTest, ErasingAndRepaintingABigCircleCoverEverySegmentItDrew) {
+    Load();
+    gridSurface.forgetCalls();
+    Graph("x^2+y^2=49");
+    auto slotLines = [this](Colour colour) {
+        const auto calls = gridSurface.calls();
+        return std::count_if(calls.begin(), calls.end(), [colour](const RecordingSurface::Call& c) {
+            return (c.kind == Kind::Line || c.kind == Kind::Point) && c.colour == colour;
+        });
+    };
+    const auto drawn = slotLines(GraphSlots::colourOf(1));
+    ASSERT_GT(drawn, 699) << "the circle must draw more segments than the request's span keeps";
+    EXPECT_EQ(static_cast<long>(model->graphSlots().segments(1).size()), drawn);
+
+    gridSurface.forgetCalls();
+    model->RepaintGrid();
+    EXPECT_EQ(slotLines(GraphSlots::colourOf(1)), drawn) << "a repaint draws the whole circle again";
+
+    model->ListMouseDown(RowY(1), false, false);
+    gridSurface.forgetCalls();
+    model->EraseSelected();
+    EXPECT_EQ(slotLines(colours::White), drawn) << "erasing covers the whole circle";
+    EXPECT_TRUE(model->graphSlots().segments(1).empty());
+}
+
 TEST_F(GrapherModelTest, AGraphOffTheScreenIsListedAndCanBeErased) {
     Load();
     Graph("y=x+100");
