@@ -4,6 +4,7 @@
 #include <memory>
 #include <random>
 
+#include "cli/support/CommandLine.h"
 #include "levels/LevelTable.h"
 #include "levels/TargetGenerator.h"
 #include "platform/MessageLine.h"
@@ -17,9 +18,15 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr const char* TargetUsage = "usage: quorvane-cli target TYPE LEVEL [--seed N] [--count K]";
+constexpr const char* TargetUsage =
+    "usage: quorvane-cli target TYPE LEVEL [--seed N] [--count K]\n"
+    "  K practice targets (1 without --count) from one parse of the level table seeded with N (from the\n"
+    "  clock without --seed), as a JSON array. TYPE: 1 lines, 2 parabolas, 3 circles, 4 ellipses,\n"
+    "  5 hyperbolas like X^2/4-Y^2/9=1, 6 hyperbolas like XY=4. LEVEL: 1..20 for types 1 and 2, else 1..10.";
 constexpr const char* JudgeUsage =
-    "usage: quorvane-cli practice judge TYPE LEVEL --answer EQUATION [--seed N]";
+    "usage: quorvane-cli practice judge TYPE LEVEL --answer EQUATION [--seed N]\n"
+    "  Judges EQUATION against the first target that target TYPE LEVEL --seed N gives, as the practice\n"
+    "  window does: the target, the six differences and the verdict as JSON; exit 0 whatever the verdict.";
 
 // The generator of one run: from the seed, or from the clock.
 class SeedRandom : public Random {
@@ -149,7 +156,7 @@ Json JudgeJson(const JudgeOptions& options) {
 
 void AddPracticeCommands(CLI::App& app, CommandIo& io) {
     CLI::App* target = app.add_subcommand("target", "Prints practice targets as JSON, for worksheets");
-    target->footer(TargetUsage);
+    SetUsage(*target, TargetUsage);
     auto targetOptions = std::make_shared<TargetOptions>();
     target->add_option("TYPE", targetOptions->type, "Graph type 1..6")->required();
     target->add_option("LEVEL", targetOptions->level, "Level of the type")->required();
@@ -158,7 +165,7 @@ void AddPracticeCommands(CLI::App& app, CommandIo& io) {
     target->callback([&io, targetOptions] {
         const std::string problem = TargetOptionsProblem(*targetOptions);
         if (!problem.empty()) {
-            UsageError(io, "quorvane-cli target: " + problem + "\n" + TargetUsage);
+            UsageError(io, "quorvane-cli: " + problem + "\n" + TargetUsage);
             return;
         }
         PrintJson(io, TargetsJson(*targetOptions));
@@ -167,9 +174,8 @@ void AddPracticeCommands(CLI::App& app, CommandIo& io) {
 
     CLI::App* practice = app.add_subcommand("practice", "The practice of Duvadi & Duvidedev Ivurud");
     practice->require_subcommand(1);
-    practice->footer(JudgeUsage);
+    SetUsage(*practice, JudgeUsage);
     CLI::App* judge = practice->add_subcommand("judge", "Judges an answer to a generated target");
-    judge->footer(JudgeUsage);
     auto judgeOptions = std::make_shared<JudgeOptions>();
     judge->add_option("TYPE", judgeOptions->type, "Graph type 1..6")->required();
     judge->add_option("LEVEL", judgeOptions->level, "Level of the type")->required();
@@ -178,7 +184,7 @@ void AddPracticeCommands(CLI::App& app, CommandIo& io) {
     judge->callback([&io, judgeOptions] {
         const std::string problem = JudgeOptionsProblem(*judgeOptions);
         if (!problem.empty()) {
-            UsageError(io, "quorvane-cli practice judge: " + problem + "\n" + JudgeUsage);
+            UsageError(io, "quorvane-cli: " + problem + "\n" + JudgeUsage);
             return;
         }
         PrintJson(io, JudgeJson(*judgeOptions));
