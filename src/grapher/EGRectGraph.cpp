@@ -425,8 +425,10 @@ bool EGRectGraph::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::FocusOut:
             if (watched == list_) {
                 const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-                // A menu or another program taking the keyboard for a moment leaves the selection.
-                if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
+                // A menu, the menu bar (Alt+E) or another program taking the keyboard for a moment
+                // leaves the selection.
+                if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason &&
+                    reason != Qt::MenuBarFocusReason)
                     model_->LeaveListSelection();
             }
             break;

@@ -285,5 +285,33 @@ TEST_F(GrapherScreenTest, SmallDisplaysOpenTheTwinLayout) {
     EXPECT_LE(s->graphButton().geometry().right(), 800);
 }
 
+// Faults found in use: the menu bar taking the keyboard must not drop the list's selection, and
+// File > Close must work from Ctrl+W although each child window has a Close of its own.
+TEST_F(GrapherScreenTest, TheMenuBarTakingTheKeyboardKeepsTheListSelection) {
+    EGRectGraph* s = openGrid(1);
+    for (const char* eq : {"y=x^2", "y=2x"})
+        graph(eq);
+    clickRow(s, 2);
+    // What Alt+E does first: the menu bar takes the keyboard focus.
+    mdi->menuBar()->setFocus(Qt::MenuBarFocusReason);
+    settle();
+    mdi->refreshEditMenu();
+    ASSERT_TRUE(item("mnuEditItem(1)")->isEnabled());
+    item("mnuEditItem(1)")->trigger();
+    EXPECT_EQ(clipboard.text(), "y=2x");
+}
+
+TEST_F(GrapherScreenTest, CtrlWClosesTheActiveWindow) {
+    openGrid(1);
+    openGrid(2);
+    ASSERT_EQ(mdi->openScreenCount(), 2);
+    press(Qt::Key_W, Qt::ControlModifier);
+    settle();
+    EXPECT_EQ(mdi->openScreenCount(), 1);
+    press(Qt::Key_W, Qt::ControlModifier);
+    settle();
+    EXPECT_EQ(mdi->openScreenCount(), 0);
+}
+
 }  // namespace
 }  // namespace quorvane::testing

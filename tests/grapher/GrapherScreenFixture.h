@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QMdiArea>
+#include <QMenuBar>
 #include <QMdiSubWindow>
 #include <QTest>
 #include <memory>

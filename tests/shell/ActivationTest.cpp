@@ -129,6 +129,16 @@ TEST_F(ShellActivation, ScreenWithoutEditsGetsNoneOfThem) {
     EXPECT_TRUE(std::find(title->calls.begin(), title->calls.end(), "states") == title->calls.end());
 }
 
+TEST_F(ShellActivation, AWindowTitleWithAnAmpersandShowsItInTheWindowMenu) {
+    FakeScreen* practice = openFake("LQGrid", Program::Practice, "mnuLQPractice(0)", true);
+    practice->setWindowTitle("Duvadi & Duvidedev Ivurud");
+    openFake("EGRectGraph", Program::Grapher, "mnuEGGrid(0)", true);
+    QMenu* windows = mdi->menu("mnuWindowMenu");
+    emit windows->aboutToShow();
+    ASSERT_EQ(windows->actions().size(), 2);
+    EXPECT_EQ(windows->actions()[0]->text(), "&1 Duvadi && Duvidedev Ivurud");
+}
+
 TEST_F(ShellActivation, SwitchingWindowsSwitchesTheProgramMenusAndChecksEachTime) {
     FakeScreen* grapher = openFake("EGRectGraph", Program::Grapher, "mnuEGGrid(0)", true);
     FakeScreen* game = openFake("ZOGame", Program::Zoglets, "mnuZONoviceStart", true);
