@@ -49,9 +49,13 @@ protected:
 
     template <typename Command>
     Output run(Command command) {
+        return run(faulty_, command);
+    }
+    template <typename Command>
+    Output run(FileSystem& files, Command command) {
         std::ostringstream out, err;
         ConsoleDialogs dialogs(err);
-        RecordsCommandEnvironment env{faulty_, clock_, random_, dialogs, busy_, hasher_};
+        RecordsCommandEnvironment env{files, clock_, random_, dialogs, busy_, hasher_};
         CommandIo io{out, err};
         command(env, io);
         return {io.exitCode, out.str(), err.str()};
@@ -67,9 +71,10 @@ protected:
         return run([&](RecordsCommandEnvironment& env, CommandIo& io) { RunRecordsAdmit(options, env, io); });
     }
 
-    Output verify() {
+    Output verify(bool repair = false) {
+        const RecordsVerifyOptions options{path_, repair, std::nullopt};
         return run(
-            [&](RecordsCommandEnvironment& env, CommandIo& io) { RunRecordsVerify({path_}, env, io); });
+            [&](RecordsCommandEnvironment& env, CommandIo& io) { RunRecordsVerify(options, env, io); });
     }
 
     TempDir dir_;
@@ -156,6 +161,42 @@ TEST_F(RecordsCliCommandsTest, ALockFreedDuringTheWaitAdmitsTheGame) {
     }
     EXPECT_EQ(indexOf(readAll(path_), RecordsSection::ZogletsNovice).count, 2);
     EXPECT_TRUE(fileProblems(path_).empty());
+}
+
+// An admission stopped halfway leaves its journal: verify says the file does not hold, and --repair puts
+// the records back as they were before the admission.
+TEST_F(RecordsCliCommandsTest, VerifyRepairPutsBackAnInterruptedAdmission) {
+    for (int score : {40, 50, 60})
+        ASSERT_EQ(admit(score).status, kExitOk);
+    const std::vector<std::uint8_t> before = readAll(path_);
+    for (int writes : {1, 2}) {
+        FaultyFileSystem dying(real_);
+        dying.dieAfterWrites(writes, true);
+        const Output stopped = run(dying, [&](RecordsCommandEnvironment& env, CommandIo& io) {
+            RunRecordsAdmit({path_, "zn", 55, "Late", std::nullopt, std::nullopt}, env, io);
+        });
+        ASSERT_NE(stopped.status, kExitOk) << writes;
+
+        const Output found = verify();
+        EXPECT_EQ(found.status, kExitFailed) << writes << found.out;
+        const nlohmann::json report = nlohmann::json::parse(found.out);
+        EXPECT_EQ(report["journal"], "whole");
+        EXPECT_EQ(report["ok"], false);
+        EXPECT_NE(found.err.find("--repair"), std::string::npos) << found.err;
+
+        const Output repaired = verify(true);
+        EXPECT_EQ(repaired.status, kExitOk) << writes << repaired.out << repaired.err;
+        const nlohmann::json after = nlohmann::json::parse(repaired.out);
+        EXPECT_EQ(after["repair"]["outcome"], "rolledBack");
+        EXPECT_FALSE(after["repair"]["records"].empty());
+        EXPECT_EQ(after["journal"], "none");
+        EXPECT_EQ(after["ok"], true);
+        EXPECT_EQ(readAll(path_), before) << writes;
+    }
+    // Nothing to put back: the repair says so and the report is the plain one.
+    const Output quiet = verify(true);
+    EXPECT_EQ(quiet.status, kExitOk);
+    EXPECT_EQ(nlohmann::json::parse(quiet.out)["repair"]["outcome"], "none");
 }
 
 }  // namespace

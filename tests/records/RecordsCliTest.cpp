@@ -12,6 +12,7 @@
 #include "platform/posix/PosixFileSystem.h"
 #include "records/PasswordHasher.h"
 #include "records/RecordsSection.h"
+#include "records/TrackerGameRecord.h"
 
 namespace quorvane {
 namespace {
@@ -333,6 +334,54 @@ TEST_F(RecordsCliTest, SetPasswordAtATerminalAsksTwiceWithoutEcho) {
     PasswordHasher hasher;
     EXPECT_TRUE(
         hasher.verify(indexOf(readAll(path_), RecordsSection::ZogletsNovice).masterPassword, "SECRET9"));
+}
+
+// A journal cut short is shown by verify and removed by --repair.
+TEST_F(RecordsCliTest, VerifyShowsATornJournalAndRepairRemovesIt) {
+    ASSERT_EQ(admit(30).status, 0);
+    const std::vector<std::uint8_t> before = readAll(path_);
+    const std::string journal = path_ + "-journal";
+    writeText(journal, "QVJRNL01 cut short");
+    ToolRun run = runTool({"verify", path_});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(contains(run.out, "\"journal\":\"torn\"")) << run.out;
+    EXPECT_TRUE(run.out.ends_with("\"ok\":false}\n")) << run.out;
+
+    run = runTool({"verify", path_, "--repair"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(contains(run.out, "\"repair\":{\"outcome\":\"tornJournalRemoved\",\"records\":[]}"))
+        << run.out;
+    EXPECT_TRUE(contains(run.out, "\"journal\":\"none\"")) << run.out;
+    EXPECT_FALSE(std::filesystem::exists(journal));
+    EXPECT_EQ(readAll(path_), before);
+
+    EXPECT_EQ(runTool({"verify", path_, "--wait", "3"}).status, 2);  // --wait belongs to --repair
+}
+
+// A Tracker game from a file must be a finished game of the section; any other bytes are refused.
+TEST_F(RecordsCliTest, AdmitRefusesATrackerGameFileThatIsNoTrackerGame) {
+    TrackerGameRecord game;
+    game.trTypeA = {2, 3, 2, 0, 0, 0};
+    game.trTypeB = {1, 2, 1, 0, 0, 0};
+    game.hiddenGraphs.set("Y=X^2-4,(X-1)^2+Y^2=3^2,Y=.5X^2,");
+    game.shotList.set("ZX=1,Y=X^2-4,(X-1)^2+Y^2=3^2,Y=.5X^2,");
+    game.trShotCount = 4;
+    const std::string gameFile = dir_.file("tracker.ezo");
+    const RecordBytes bytes = game.toBytes();
+    writeAll(gameFile, std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+    ToolRun run = admit(12, "tn", gameFile);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(TrackerGameRecord::fromBytes(recordOf(readAll(path_), 24)).shotList.text(),
+              game.shotList.text());
+
+    const std::vector<std::uint8_t> before = readAll(path_);
+    const std::string notes = dir_.file("notes.txt");
+    writeText(notes, "private notes, not a game\n");
+    run = admit(13, "tn", notes);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.out.empty());
+    EXPECT_TRUE(contains(run.err, "is not a saved Tracker Novice game")) << run.err;
+    EXPECT_EQ(readAll(path_), before);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "records/GlobGameRecord.h"
 #include "records/RecordsSection.h"
 #include "records/StoredGame.h"
+#include "records/StoredGameCheck.h"
 #include "records/TamperCode.h"
 #include "records/TrackerGameRecord.h"
 #include "records/cli/CommandSupport.h"
@@ -94,6 +95,12 @@ void RunRecordsAdmit(const RecordsAdmitOptions& options, RecordsCommandEnvironme
             auto bytes = readGameFile(env, *options.game, io.err);
             if (!bytes) return;
             tracker = TrackerGameRecord::fromBytes(*bytes);
+            // Tracker games carry no tamper code: only what can be a finished game of the section goes in.
+            if (auto problem = trackerGameProblem(*section, tracker)) {
+                io.err << "File " << *options.game << " is not a saved " << displayNameOf(*section)
+                       << " game (" << *problem << ").  Try another file.\n";
+                return;
+            }
         }
         tracker.gameId = gameId;
         game = tracker;

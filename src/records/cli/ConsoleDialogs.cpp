@@ -1,6 +1,5 @@
 #include "records/cli/ConsoleDialogs.h"
 
-
 namespace quorvane {
 
 DialogAnswer ConsoleDialogs::message(const std::string& text, const std::string& title, DialogButtons buttons,

@@ -25,7 +25,7 @@ using Json = nlohmann::ordered_json;
 
 constexpr const char* kCreateUsage = "usage: quorvane-cli records create PATH [--from SOURCE]";
 constexpr const char* kShowUsage = "usage: quorvane-cli records show PATH";
-constexpr const char* kVerifyUsage = "usage: quorvane-cli records verify PATH";
+constexpr const char* kVerifyUsage = "usage: quorvane-cli records verify PATH [--repair [--wait SECONDS]]";
 constexpr const char* kAdmitUsage =
     "usage: quorvane-cli records admit PATH --section zn|ze|tn|te --score N --name NAME [--game FILE]\n"
     "                                   [--wait SECONDS]";
@@ -35,7 +35,8 @@ constexpr const char* kSetPasswordUsage =
 
 std::string recordsUsage() {
     return std::string("usage: quorvane-cli records create PATH [--from SOURCE]\n") +
-           "       quorvane-cli records show PATH\n" + "       quorvane-cli records verify PATH\n" +
+           "       quorvane-cli records show PATH\n" +
+           "       quorvane-cli records verify PATH [--repair [--wait SECONDS]]\n" +
            "       quorvane-cli records admit PATH --section zn|ze|tn|te --score N --name NAME [--game FILE]"
            " [--wait SECONDS]\n" +
            "       quorvane-cli records set-password PATH --regular|--master [--blank] [--wait SECONDS]\n" +
@@ -55,8 +56,8 @@ struct ToolServices {
     std::unique_ptr<PasswordInput> passwords;
 };
 
-void waitOption(CLI::App* command, std::optional<double>& seconds) {
-    command->add_option("--wait", seconds, "seconds to wait for a lock held by another station")
+CLI::Option* waitOption(CLI::App* command, std::optional<double>& seconds) {
+    return command->add_option("--wait", seconds, "seconds to wait for a lock held by another station")
         ->check(CLI::Range(0.0, 86400.0));
 }
 
@@ -170,6 +171,9 @@ void addRecordsCommands(CLI::App& app, CommandIo& io, RecordsCommandEnvironment&
     CLI::App* verifyCommand = records->add_subcommand("verify", "Checks every section of a Records file");
     SetUsage(*verifyCommand, kVerifyUsage);
     verifyCommand->add_option("PATH", verify->path)->required();
+    CLI::Option* repair = verifyCommand->add_flag("--repair", verify->repair,
+                                                  "first put back a change that was stopped halfway");
+    waitOption(verifyCommand, verify->waitSeconds)->needs(repair);
     verifyCommand->callback([verify, keepAlive, &env, &io] { RunRecordsVerify(*verify, env, io); });
 
     auto admit = std::make_shared<RecordsAdmitOptions>();

@@ -42,6 +42,8 @@ struct RecordsCreateOptions {
 
 struct RecordsVerifyOptions {
     std::string path;
+    bool repair = false;                // first put back a change that was stopped halfway
+    std::optional<double> waitSeconds;  // bound on the wait for the lock the repair takes
 };
 
 struct RecordsAdmitOptions {

@@ -64,6 +64,54 @@ std::optional<Json> verifySection(RecordsAccess& access, const std::string& path
     return section;
 }
 
+const char* journalStateText(JournalState state) {
+    switch (state) {
+        case JournalState::None:
+            return "none";
+        case JournalState::Whole:
+            return "whole";
+        case JournalState::Torn:
+            return "torn";
+        case JournalState::Unreadable:
+            return "unreadable";
+    }
+    return "unreadable";
+}
+
+const char* recoveryText(JournalRecovery::Outcome outcome) {
+    switch (outcome) {
+        case JournalRecovery::Outcome::NoJournal:
+            return "none";
+        case JournalRecovery::Outcome::RolledBack:
+            return "rolledBack";
+        case JournalRecovery::Outcome::TornJournalRemoved:
+            return "tornJournalRemoved";
+    }
+    return "none";
+}
+
+// --repair: takes the lock, which puts back a change that was stopped halfway. Nothing (and the
+// message, with io's status) when it could not.
+std::optional<Json> repair(const RecordsVerifyOptions& options, RecordsCommandEnvironment& env,
+                           CommandIo& io) {
+    RecordsAccess access(env.files, env.clock, env.dialogs, env.busy);
+    if (options.waitSeconds) access.setLockWaitLimit(waitLimitMs(*options.waitSeconds));
+    JournalRecovery found;
+    if (access.repairInterruptedChange(options.path, &found) != 0) {
+        if (access.lastFailure() == RecordsFailure::Busy) {
+            io.err << busyMessage(options.path, "Nothing was repaired.") << '\n';
+            io.exitCode = kExitBusy;
+        } else {
+            io.err << "File " << options.path << " could not be repaired.\n";
+        }
+        return std::nullopt;
+    }
+    Json json = Json::object();
+    json["outcome"] = recoveryText(found.outcome);
+    json["records"] = found.records;
+    return json;
+}
+
 }  // namespace
 
 void RunRecordsVerify(const RecordsVerifyOptions& options, RecordsCommandEnvironment& env, CommandIo& io) {
@@ -86,6 +134,20 @@ void RunRecordsVerify(const RecordsVerifyOptions& options, RecordsCommandEnviron
 
     // The whole report or none: a file that cannot be read gives only the message.
     bool allHold = !lengthProblem;
+    if (options.repair && allHold) {
+        std::optional<Json> repaired = repair(options, env, io);
+        if (!repaired) return;
+        json["repair"] = std::move(*repaired);
+    }
+    // A journal beside the file is a change that was stopped halfway (or is being made right now):
+    // the file does not hold what it should until the journal is put back.
+    const JournalState journal = inspectRecordsJournal(env.files, path);
+    json["journal"] = journalStateText(journal);
+    if (journal != JournalState::None) {
+        allHold = false;
+        io.err << "File " << path << " has a journal of a change that was stopped halfway; "
+               << "records verify --repair puts it back.\n";
+    }
     Json sections = Json::array();
     if (allHold) {
         RecordsAccess access(env.files, env.clock, env.dialogs, env.busy);
