@@ -72,27 +72,23 @@ QSize EGRectGraph::sizeHint() const {
 }
 
 void EGRectGraph::buildControls(Clipboard& clipboard) {
-    lblMessage_ = new QLabel(this);
-    lblMessage_->setObjectName(QStringLiteral("lblMessage"));
+    GraphingScreenParts::Options parts;
+    parts.kind = ScreenKind::Grapher;
+    parts.maxCells = MaxCells;
+    parts.gridWidth = layout_.grid.width();
+    parts.gridHeight = layout_.grid.height();
     // The small-display layout's narrow box takes the longest message (the zoom centre's) at 10 points.
-    lblMessage_->setFont(ArialFont(options_.twin ? 10 : 12, false));
-    lblMessage_->setAlignment(options_.twin ? (Qt::AlignLeft | Qt::AlignTop) : Qt::AlignCenter);
-    lblMessage_->setWordWrap(options_.twin);
+    parts.messagePoints = options_.twin ? 10 : 12;
+    parts.messageWraps = options_.twin;
+    parts.gridName = "picEGRectGrid";
+    parts_ = std::make_unique<GraphingScreenParts>(*this, clipboard, parts);
+    lblMessage_ = &parts_->messageLabel();
     lblMessage_->setGeometry(layout_.lblMessage);
-    message_ = std::make_unique<LabelMessageLine>(*lblMessage_);
-
-    lblEquation_ = new QLabel(QStringLiteral("Equation :"), this);
-    lblEquation_->setObjectName(QStringLiteral("lblEquation"));
-    lblEquation_->setFont(ArialFont(12, true));
-    lblEquation_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-
-    box_ = new EquationBoxWidget(ScreenKind::Grapher, *message_, clipboard, this);
-    box_->setObjectName(QStringLiteral("picEqArrow"));
+    message_ = &parts_->message();
+    lblEquation_ = &parts_->equationCaption();
+    box_ = &parts_->box();
     box_->move(layout_.box);
-
-    btnOK_ = new QPushButton(QStringLiteral(" Graph Equation"), this);
-    btnOK_->setObjectName(QStringLiteral("btnOK"));
-    btnOK_->setFocusPolicy(Qt::NoFocus);
+    btnOK_ = &parts_->graphButton();
     connect(btnOK_, &QPushButton::clicked, this, &EGRectGraph::graphEquation);
 
     list_ = new PlotSurfaceWidget(layout_.list.width(), layout_.list.height(), this);
@@ -100,12 +96,8 @@ void EGRectGraph::buildControls(Clipboard& clipboard) {
     list_->move(layout_.list.topLeft());
     list_->setFocusPolicy(Qt::NoFocus);
     list_->surface().clear();
-    grid_ = new PlotSurfaceWidget(layout_.grid.width(), layout_.grid.height(), this);
-    grid_->setObjectName(QStringLiteral("picEGRectGrid"));
+    grid_ = &parts_->grid();
     grid_->move(layout_.grid.topLeft());
-    grid_->setMouseTracking(true);
-    grid_->setFocusPolicy(Qt::NoFocus);
-    grid_->setCursor(Qt::CrossCursor);
 
     const char* boundNames[5] = {"", "picLowerX", "picUpperX", "picLowerY", "picUpperY"};
     for (int b = BoundXMin; b <= BoundYMax; ++b) {

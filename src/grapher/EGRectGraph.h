@@ -13,6 +13,7 @@
 #include "grapher/SpanningSurface.h"
 #include "platform/EditMenuStates.h"
 #include "platform/qt/LabelMessageLine.h"
+#include "ui/GraphingScreenParts.h"
 
 namespace quorvane {
 
@@ -142,7 +143,8 @@ private:
     PlotSurfaceWidget* picMouseCoord_ = nullptr;
     QLabel* lblZoom1_ = nullptr;
     PlotSurfaceWidget* picZoomCenterCoord_ = nullptr;
-    std::unique_ptr<LabelMessageLine> message_;
+    std::unique_ptr<GraphingScreenParts> parts_;
+    MessageLine* message_ = nullptr;
     std::unique_ptr<SpanningSurface> screen_;
     std::unique_ptr<GrapherModel> model_;
     std::function<void(QPoint, Qt::KeyboardModifiers)> gridPressHandler_;
