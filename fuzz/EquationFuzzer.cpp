@@ -4,11 +4,11 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/NullPlotSurface.h"
 #include "engine/Expression.h"
-#include "engine/GraphEngine.h"
+#include "engine/GraphSession.h"
 #include "grapher/GridScale.h"
 #include "platform/MessageLine.h"
+#include "platform/NullPlotSurface.h"
 
 using namespace quorvane;
 
@@ -23,27 +23,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     for (std::int16_t mode = 0; mode <= 4; ++mode) {
-        GraphEngine engine;
-        GraphRequest request;
+        GraphSession session(static_cast<GraphMode>(mode));
+        GraphRequest& request = session.request();
         NullPlotSurface surface;
         StoredMessageLine message;
         if (mode == 2)
             ApplyGridScale(request, StartingGrid(1 + static_cast<int>(size % 3)));
         else
             SetUpStandardGrid(request, mode);
-        request.Mode = mode;
         request.TrackerShot = static_cast<std::int16_t>(size % 2);
-        request.Operation = 0;
-        engine.RunGraphRequest(request, surface, message, message);
+        session.initialise();
         request.LogStart = request.LogEnd = 0;
         request.LogLimit = 2800;
-        request.EquationText = text;
-        request.Operation = 10;
-        engine.RunGraphRequest(request, surface, message, message);
-        if (request.ErrorCode == 0) {
-            request.Operation = 6;
-            engine.RunGraphRequest(request, surface, message, message);
-        }
+        GraphResult graphed;
+        session.checkAndGraph(text, surface, message, graphed);
     }
     return 0;
 }
