@@ -1,8 +1,6 @@
 #include "practice/AnswerJudge.h"
 
-#include <algorithm>
-#include <cmath>
-
+#include "levels/GraphComparison.h"
 #include "platform/MessageLine.h"
 #include "practice/PracticeTexts.h"
 
@@ -10,23 +8,18 @@ namespace quorvane {
 
 namespace {
 
-constexpr float RightLimit = 0.01f;
-constexpr float CloseLimit = 0.21f;
-
-std::array<float, 7> Differences(const PracticeGraph& graph, const TargetReference& target) {
-    const GraphResult& r = graph.result;
-    std::array<float, 7> d{};
-    d[1] = std::fabs(r.keyPointX[1] - target.x[1]);
-    d[2] = std::fabs(r.keyPointY[1] - target.y[1]);
-    d[3] = std::fabs(r.keyPointX[2] - target.x[2]);
-    d[4] = std::fabs(r.keyPointY[2] - target.y[2]);
-    d[5] = std::fabs(graph.anchorX - target.x[0]);
-    d[6] = std::fabs(graph.anchorY - target.y[0]);
-    return d;
-}
-
-bool AllBelow(const std::array<float, 7>& d, float limit) {
-    return std::all_of(d.begin() + 1, d.end(), [limit](float v) { return v < limit; });
+SixDifferences Differences(const PracticeGraph& graph, const TargetReference& target) {
+    GraphFeatures answer;
+    answer.keyPointX = {0.0f, graph.result.keyPointX[1], graph.result.keyPointX[2]};
+    answer.keyPointY = {0.0f, graph.result.keyPointY[1], graph.result.keyPointY[2]};
+    answer.anchorX = graph.anchorX;
+    answer.anchorY = graph.anchorY;
+    GraphFeatures reference;
+    reference.keyPointX = {0.0f, target.x[1], target.x[2]};
+    reference.keyPointY = {0.0f, target.y[1], target.y[2]};
+    reference.anchorX = target.x[0];
+    reference.anchorY = target.y[0];
+    return DifferencesBetween(answer, reference);
 }
 
 bool SameKindDrawn(const PracticeGraph& graph, const TargetReference& target) {
@@ -80,7 +73,7 @@ Judgement JudgeAnswer(GraphSession& session, const TargetReference& target, cons
     r.DrawEnabled = -1;
     r.PenStyle = 0;
     r.PenColour = practice_colours::Answer;
-    if (SameKindDrawn(computed, target) && AllBelow(Differences(computed, target), CloseLimit))
+    if (SameKindDrawn(computed, target) && AllDifferencesBelow(Differences(computed, target), CloseLimit))
         r.PenColour = practice_colours::NearAnswer;
 
     const PracticeGraph drawn = DrawFromCoefficients(session, grid);
@@ -90,12 +83,17 @@ Judgement JudgeAnswer(GraphSession& session, const TargetReference& target, cons
     if (SameKindDrawn(drawn, target)) {
         judgement.diff = Differences(drawn, target);
         judgement.differencesComputed = true;
-        if (AllBelow(judgement.diff, RightLimit))
-            judgement.verdict = Verdict::Right;
-        else if (AllBelow(judgement.diff, CloseLimit))
-            judgement.verdict = Verdict::CloseEnough;
-        else
-            judgement.verdict = Verdict::TryAgain;
+        switch (NearnessOf(judgement.diff)) {
+            case Nearness::Exact:
+                judgement.verdict = Verdict::Right;
+                break;
+            case Nearness::CloseEnough:
+                judgement.verdict = Verdict::CloseEnough;
+                break;
+            case Nearness::TooFar:
+                judgement.verdict = Verdict::TryAgain;
+                break;
+        }
     } else if (drawn.result.outcome > 0) {
         judgement.verdict = Verdict::TryAgain;
     } else if (drawn.result.outcome == -2) {

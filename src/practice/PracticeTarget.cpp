@@ -1,5 +1,6 @@
 #include "practice/PracticeTarget.h"
 
+#include "levels/GraphComparison.h"
 #include "platform/MessageLine.h"
 #include "practice/PracticeTexts.h"
 
@@ -9,15 +10,9 @@ PracticeGraph DrawFromCoefficients(GraphSession& session, PlotSurface& grid) {
     StoredMessageLine score;
     PracticeGraph graph;
     graph.result = session.graphTerms(TermSet::of(session.request()), grid, score);
-    graph.anchorX = graph.result.anchorX;
-    graph.anchorY = graph.result.anchorY;
-    if (graph.result.graphKind == 17) {
-        // (G3 X + H3)(G6 Y + H6) with the product's coefficient A3 A6: over A3 G3 A6 G6 the value
-        // does not change when the equation is multiplied through or a factor is scaled.
-        const GraphRequest& r = session.request();
-        const float product = r.TermCoef[3] * r.TermScale[3] * (r.TermCoef[6] * r.TermScale[6]);
-        graph.anchorX = graph.anchorY = r.ConstantTerm / product;
-    }
+    const auto [anchorX, anchorY] = ComparedAnchor(session.request(), graph.result);
+    graph.anchorX = anchorX;
+    graph.anchorY = anchorY;
     return graph;
 }
 
