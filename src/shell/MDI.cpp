@@ -568,6 +568,13 @@ bool MDI::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
+bool MDI::event(QEvent* event) {
+    // With no widget focused the window itself gets the shortcut keys; the watched focus widgets get
+    // them otherwise.
+    if (event->type() == QEvent::ShortcutOverride && !QApplication::focusWidget()) eventFilter(this, event);
+    return QMainWindow::event(event);
+}
+
 void MDI::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() != QEvent::WindowStateChange || normalSizeGiven_) return;
