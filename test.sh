@@ -32,20 +32,32 @@ run_suite "release" build -DCMAKE_BUILD_TYPE=Release
 run_suite "sanitizers" build-asan -DCMAKE_BUILD_TYPE=Debug -DQUORVANE_SANITIZE=ON -DQUORVANE_WITH_BENCH=OFF
 
 if command -v clang++ >/dev/null 2>&1; then
+  # The fuzz targets, each with the longest input it takes. FUZZ_SECONDS (60) is shared among them, at
+  # least 10 s each. A new target is one word here and one line in fuzz/CMakeLists.txt.
+  fuzz_targets=(equation:512 saved_grid:1100 records:92266 list_file:8192)
+  fuzz_each=$(( ${FUZZ_SECONDS:-60} / ${#fuzz_targets[@]} ))
+  if (( fuzz_each < 10 )); then fuzz_each=10; fi
+  fuzz_programs=()
+  for entry in "${fuzz_targets[@]}"; do fuzz_programs+=("fuzz_${entry%%:*}"); done
   echo "== fuzzing: build"
   cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
     -DQUORVANE_FUZZ=ON -DQUORVANE_WITH_QT=OFF -DQUORVANE_WITH_BENCH=OFF >/dev/null
-  cmake --build build-fuzz -j "$jobs" --target fuzz_equation
-  mkdir -p build-fuzz/corpus
-  echo "== fuzzing: equation check, compiler, evaluator and classification for ${FUZZ_SECONDS:-60} s"
-  if build-fuzz/fuzz/fuzz_equation -max_total_time="${FUZZ_SECONDS:-60}" -max_len=512 \
-      -print_final_stats=1 build-fuzz/corpus fuzz/seeds >build-fuzz/fuzz.log 2>&1; then
-    summary+=("fuzzing: no crash in ${FUZZ_SECONDS:-60} s ($(grep -o 'stat::number_of_executed_units: *[0-9]*' build-fuzz/fuzz.log | grep -o '[0-9]*$' || echo '?') inputs)")
-  else
-    tail -n 40 build-fuzz/fuzz.log
-    summary+=("fuzzing: CRASH (see build-fuzz/fuzz.log)")
-    status=1
-  fi
+  cmake --build build-fuzz -j "$jobs" --target "${fuzz_programs[@]}"
+  for entry in "${fuzz_targets[@]}"; do
+    name=${entry%%:*}
+    log=build-fuzz/fuzz-$name.log
+    mkdir -p "build-fuzz/corpora/$name"
+    echo "== fuzzing: $name for $fuzz_each s"
+    if "build-fuzz/fuzz/fuzz_$name" -max_total_time="$fuzz_each" -max_len="${entry##*:}" -timeout=10 \
+        -artifact_prefix=build-fuzz/ -print_final_stats=1 "build-fuzz/corpora/$name" "fuzz/seeds/$name" \
+        >"$log" 2>&1; then
+      summary+=("fuzzing $name: no crash in $fuzz_each s ($(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' || echo '?') inputs)")
+    else
+      tail -n 40 "$log"
+      summary+=("fuzzing $name: CRASH (see $log)")
+      status=1
+    fi
+  done
 else
   summary+=("fuzzing: skipped (no clang)")
 fi

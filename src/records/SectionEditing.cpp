@@ -26,7 +26,14 @@ Insertion insertGame(SectionIndex& index, std::int16_t score, const std::string&
     if (result.count < SectionIndex::kSlots) ++result.count;
     const int count = result.count;
     int slot = rankAt(result, count);
-    if (slot == 0) slot = count;
+    if (slot == 0) {
+        slot = count;
+        // An index changed outside the program may also list that slot among the free ones further on;
+        // it is no longer free, and listing it twice would spoil the ranking.
+        for (int r = count + 1; r <= SectionIndex::kSlots; ++r) {
+            if (rankAt(result, r) == slot) rankAt(result, r) = 0;
+        }
+    }
     for (int r = 1; r < count; ++r) {
         if (rankAt(result, r) == slot) return {Insertion::Outcome::Damaged, 0};
     }

@@ -150,6 +150,21 @@ TEST(SectionEditingTest, DamagedIndexIsNeverWrittenThrough) {
     }
 }
 
+// Found by fuzzing: an empty section whose free entries (changed outside the program) list slot 1 after
+// a 0. The new game goes into slot 1, which is then listed once, as a ranked game.
+TEST(SectionEditingTest, ASlotListedAsFreeFurtherOnIsTakenOnlyOnce) {
+    SectionIndex index;
+    index.rankSlot = {0, 0, 1, 0, 0, 0, 0, 0, 0, 0};
+    ASSERT_TRUE(sectionProblems(index).empty());
+    const Insertion added = add(index, 2);
+    ASSERT_EQ(added.outcome, Insertion::Outcome::Inserted);
+    EXPECT_EQ(added.slot, 1);
+    EXPECT_EQ(index.rankSlot, (std::array<std::int16_t, 10>{1, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_TRUE(sectionProblems(index).empty());
+    EXPECT_EQ(add(index, 5).slot, 2);
+    EXPECT_TRUE(sectionProblems(index).empty());
+}
+
 // The section against a plain model: a list kept in score order, later games below equal ones, at most
 // ten; deletions remove ranks. After every step both must show the same games in the same order.
 TEST(SectionEditingTest, LongRandomRunsAgreeWithASortedListModel) {
