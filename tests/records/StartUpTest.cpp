@@ -6,6 +6,7 @@
 
 #include "RecordsTestSupport.h"
 #include "platform/posix/PosixFileSystem.h"
+#include "platform/posix/testing/HangGuard.h"
 #include "platform/testing/FakeClock.h"
 #include "platform/testing/ScriptedDialogs.h"
 #include "records/GamesRecordsFile.h"
@@ -74,6 +75,30 @@ TEST_F(StartUpTest, AFolderInPlaceOfTheDefaultFileCountsAsMissing) {
     std::optional<FileNotice> n = checkDefaultRecordsFile(files_, program_);
     ASSERT_TRUE(n.has_value());
     EXPECT_EQ(n->title, "File not found");
+}
+
+// FIFOs in place of the files start-up reads end the program with a message at once, never wait.
+TEST_F(StartUpTest, FifosNamedAtStartUpAreRefusedAtOnce) {
+    HangGuard guard(10);
+    const std::string defaultPath = program_ + "/Zoglets Records.zog";
+    ASSERT_EQ(mkfifo(defaultPath.c_str(), 0644), 0);
+    std::optional<FileNotice> n = checkDefaultRecordsFile(files_, program_);
+    ASSERT_TRUE(n.has_value());
+    EXPECT_EQ(n->text, "Attempting to access file Zoglets Records.zog failed: not a regular file");
+    std::filesystem::remove(defaultPath);
+    defaultFile();
+
+    const std::string list = dir_.file("class.zox");
+    const std::string records = dir_.file("class.zog");
+    ASSERT_EQ(mkfifo(list.c_str(), 0644), 0);
+    ASSERT_EQ(mkfifo(records.c_str(), 0644), 0);
+    StartUpResult r = start({list});
+    EXPECT_TRUE(r.endProgram);
+    EXPECT_EQ(texts(r).back(),
+              "File " + list + " could not be opened for input as a text file:  not a regular file");
+    r = start({records});
+    EXPECT_TRUE(r.endProgram);
+    EXPECT_EQ(texts(r).back(), "File " + records + " is not the correct length for a Records file.");
 }
 
 TEST_F(StartUpTest, WithoutNamesTheDefaultFileIsTheGamesFile) {
