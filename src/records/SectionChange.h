@@ -11,7 +11,9 @@ namespace quorvane {
 // The start of a Teacher Options change to a shown section: takes the lock and reads the index again.
 struct SectionChange {
     enum class Outcome {
-        // The section is as shown: change `fresh`, write it through `file`, then close the file.
+        // The section is as shown: change `fresh`, write it through `file` (with every other record of
+        // the same change in one RecordsAccess::writeRecords, so that it is all or nothing), then close
+        // the file.
         Proceed,
         // Someone else changed the section meanwhile: the file is closed; show kSectionChangedMessage
         // and the section afresh.
