@@ -283,7 +283,7 @@ TEST_F(RecordsCliTest, PathsThatAreNotUtf8AreEscapedInTheJson) {
     ASSERT_EQ(run.status, 0) << run.err;
     const nlohmann::json created = nlohmann::json::parse(run.out);
     EXPECT_EQ(created["path"], dir_.file("Klasse \\xe4\\xff.zog"));
-    for (const std::string& command : {"show", "verify"}) {
+    for (const char* command : {"show", "verify"}) {
         run = runTool({command, odd});
         EXPECT_EQ(run.status, 0) << command << run.err;
         EXPECT_EQ(nlohmann::json::parse(run.out)["path"], created["path"]) << command;
