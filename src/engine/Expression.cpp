@@ -448,12 +448,13 @@ float Expression::evaluate(float x, float y, bool& failed) {
     const Instruction* in = program_.data();
     const Instruction* const end = in + programCount_;
     // The program was checked when compiled: every step finds the values it takes.
-#define QV_RIGHT(operand, expression)   \
-    {                                   \
-        const double a = top;           \
-        const double b = (operand);     \
-        if (!(expression)) return 0.0f; \
-    }                                   \
+#define QV_RIGHT(operand, expression)        \
+    {                                        \
+        const double a = top;                \
+        const double b = (operand);          \
+        (void)b; /* PowerWhole needs none */ \
+        if (!(expression)) return 0.0f;      \
+    }                                        \
     break
 #define QV_STACK(expression)            \
     {                                   \
