@@ -16,6 +16,7 @@ set(QUORVANE_LAYER_RULES
   "practice=platform engine entry records ui levels practice cli/support"
   "games=platform engine entry records ui levels games cli/support"
   "teacher=platform engine entry records ui levels games teacher"
-  "shell=platform engine entry records ui grapher levels practice games teacher shell"
-  "cli=platform engine entry records ui grapher levels practice games teacher cli"
-  "app=platform engine entry records ui grapher levels practice games teacher shell app")
+  "help=platform engine entry records ui help"
+  "shell=platform engine entry records ui grapher levels practice games teacher help shell"
+  "cli=platform engine entry records ui grapher levels practice games teacher help cli"
+  "app=platform engine entry records ui grapher levels practice games teacher help shell app")
