@@ -12,6 +12,7 @@
 #include "games/zoglets/cli/ZogletsCommands.h"
 #include "grapher/cli/GridCommands.h"
 #include "practice/cli/PracticeCommands.h"
+#include "records/cli/ListCommands.h"
 #include "records/cli/RecordsCommand.h"
 
 int main(int argc, char** argv) {
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
     AddEngineCommands(app, io);
     AddGridCommands(app, io);
     AddRecordsCommands(app, io);
+    AddListCommands(app, io);
     AddPracticeCommands(app, io);
     AddZogletsCommands(app, io);
     app.require_subcommand(1);

@@ -16,6 +16,7 @@
 #include "records/RecordsFileCreation.h"
 #include "records/cli/CommandSupport.h"
 #include "records/cli/ConsoleDialogs.h"
+#include "records/cli/ConvertCommand.h"
 
 namespace quorvane {
 
@@ -40,6 +41,7 @@ std::string recordsUsage() {
            "       quorvane-cli records admit PATH --section zn|ze|tn|te --score N --name NAME [--game FILE]"
            " [--wait SECONDS]\n" +
            "       quorvane-cli records set-password PATH --regular|--master [--blank] [--wait SECONDS]\n" +
+           "       quorvane-cli records convert OLD.rec NEW.zog\n" +
            "exit status: 0 done, 1 failed or faults found, 2 bad arguments, 3 game not admitted, 4 file busy";
 }
 
@@ -213,6 +215,8 @@ void addRecordsCommands(CLI::App& app, CommandIo& io, RecordsCommandEnvironment&
         }
         RunRecordsSetPassword(*password, passwords, env, io);
     });
+
+    AddRecordsConvertCommand(*records, io, env, keepAlive);
 }
 
 }  // namespace
