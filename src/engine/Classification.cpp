@@ -262,11 +262,11 @@ void GraphEngine::classifyEllipse(Context& cx, float a1, float a4, float c) {
     templateKind_ = 11;
     const PlotFrame frame = PlotFrame::of(r, false);
 
-    for (int half : {1, -1}) {
-        if (half == 1 && qd >= r.YMax) continue;
-        if (half == -1 && qd <= r.YMin) continue;
-        templateLowerHalf_ = half == -1;
-        const std::string text = half == 1 ? "QD+QB*SQR(1-((X-QC)/QA)^2)" : "QD-QB*SQR(1-((X-QC)/QA)^2)";
+    for (float half : {1.0f, -1.0f}) {
+        if (half == 1.0f && qd >= r.YMax) continue;
+        if (half == -1.0f && qd <= r.YMin) continue;
+        templateLowerHalf_ = half == -1.0f;
+        const std::string text = half == 1.0f ? "QD+QB*SQR(1-((X-QC)/QA)^2)" : "QD-QB*SQR(1-((X-QC)/QA)^2)";
         setTemplate(cx, text);
         const PlotPoint extreme{qc, qd + half * qb};
         std::vector<PlotPoint> points;
@@ -280,8 +280,8 @@ void GraphEngine::classifyEllipse(Context& cx, float a1, float a4, float c) {
                 const float y = qd + half * qb * std::sqrt(arg);
                 if (frame.depWithinTolerance(y)) frame.addKeyPoint(points, {x, y});
             }
-            const float spanLow = half == 1 ? qd : qd - qb;
-            const float spanHigh = half == 1 ? qd + qb : qd;
+            const float spanLow = half == 1.0f ? qd : qd - qb;
+            const float spanHigh = half == 1.0f ? qd + qb : qd;
             for (float y : {r.YMax, r.YMin}) {
                 if (y < spanLow || y > spanHigh) continue;
                 const float w = (y - qd) / qb;

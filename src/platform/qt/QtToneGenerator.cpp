@@ -82,9 +82,11 @@ QByteArray QtToneGenerator::sineSamples(const SampleFormat& format, int frequenc
     QByteArray data(static_cast<qsizetype>(frames * channels * bytes), Qt::Uninitialized);
     char* out = data.data();
     for (long long i = 0; i < frames; ++i) {
-        const double envelope = std::min(
-            {1.0, static_cast<double>(i) / fadeFrames, static_cast<double>(frames - 1 - i) / fadeFrames});
-        const double v = Amplitude * envelope * std::sin(2.0 * std::numbers::pi * frequencyHz * i / rate);
+        const double fade = static_cast<double>(fadeFrames);
+        const double envelope =
+            std::min({1.0, static_cast<double>(i) / fade, static_cast<double>(frames - 1 - i) / fade});
+        const double v = Amplitude * envelope *
+                         std::sin(2.0 * std::numbers::pi * frequencyHz * static_cast<double>(i) / rate);
         for (int c = 0; c < channels; ++c) {
             switch (format.kind) {
                 case Kind::UInt8:
