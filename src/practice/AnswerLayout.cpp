@@ -10,8 +10,9 @@ namespace {
 
 constexpr int Raise = 4;
 
-// Lays out text character by character from (x, y).
-void LayOut(PlotSurface& box, const std::string& text, int x, int y, std::vector<AnswerPiece>& pieces) {
+// Lays out text character by character from (x, y); returns where the last character's extra pixel
+// ends.
+int LayOut(PlotSurface& box, const std::string& text, int x, int y, std::vector<AnswerPiece>& pieces) {
     bool raised = false;
     for (char c : text) {
         if (c == '^') {
@@ -23,6 +24,14 @@ void LayOut(PlotSurface& box, const std::string& text, int x, int y, std::vector
         x += box.textWidth(shown) + 1;
         raised = false;
     }
+    return x;
+}
+
+// The width the equation takes as it is printed: each character measured alone plus its extra
+// pixel, "=" with its blanks, the carets left out.
+int PrintedWidth(PlotSurface& box, const std::string& answerText) {
+    std::vector<AnswerPiece> pieces;
+    return LayOut(box, answerText, 0, 0, pieces);
 }
 
 }  // namespace
@@ -33,13 +42,12 @@ FontSpec AnswerFont() {
 
 std::vector<AnswerPiece> LayoutAnswer(PlotSurface& box, const std::string& answerText, bool twin) {
     box.setFont(AnswerFont());
-    const int carets = static_cast<int>(std::count(answerText.begin(), answerText.end(), '^'));
-    const int length = static_cast<int>(answerText.size());
-    // The measure of the text as written, less its carets, plus the blanks around "=" and the
-    // pixel after each character of the equation: the equation ends 2 pixels before the box's edge.
+    // The equation ends 2 pixels before the box's edge. (Measured piece by piece as it is printed:
+    // a font with kerning or fractional advances makes a whole text narrower than its characters
+    // measured one by one, and the last characters would fall off the box.)
+    const int lead = twin ? 0 : box.textWidth(practice_text::AnswerLead);
+    int x = box.width() - 2 - lead - PrintedWidth(box, answerText);
     const std::string measured = twin ? answerText : practice_text::AnswerLead + answerText;
-    int x = box.width() - box.textWidth(measured) + carets * box.textWidth("^") - box.textWidth("  ") - 2 -
-            (length - carets);
     const int lineHeight = box.textHeight(measured);
 
     std::vector<AnswerPiece> pieces;
@@ -50,7 +58,7 @@ std::vector<AnswerPiece> LayoutAnswer(PlotSurface& box, const std::string& answe
     } else {
         const int top = std::max(Raise, (box.height() - lineHeight) / 2 + Raise / 2);
         pieces.push_back({practice_text::AnswerLead, x, top});
-        LayOut(box, answerText, x + box.textWidth(practice_text::AnswerLead), top, pieces);
+        LayOut(box, answerText, x + lead, top, pieces);
     }
     return pieces;
 }

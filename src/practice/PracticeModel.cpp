@@ -33,7 +33,7 @@ const PracticeStart& Checked(const PracticeStart& start) {
 }  // namespace
 
 PracticeModel::PracticeModel(const PracticeStart& start, PracticeHost& host, Surfaces surfaces,
-                             MessageLine& message, Random& random, bool twin)
+                             MessageLine& message, Random& random, bool twin, std::string_view levelTableText)
     : host_(host),
       surfaces_(surfaces),
       message_(message),
@@ -41,7 +41,7 @@ PracticeModel::PracticeModel(const PracticeStart& start, PracticeHost& host, Sur
       twin_(twin),
       openingType_(Checked(start).type),
       session_(GraphMode::Practice),
-      table_(random),
+      table_(random, levelTableText),
       mouse_(surfaces.grid.width(), surfaces.grid.height(), GameGridOriginX, GameGridOriginY) {
     session_.initialise();
     SetUpStandardGrid(session_.request(), static_cast<std::int16_t>(GraphMode::Practice));

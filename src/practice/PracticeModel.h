@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/GraphSession.h"
 #include "levels/LevelTable.h"
@@ -66,9 +67,10 @@ public:
     // Opens the practice as the choice screens set it up: the engine initialised in the practice's
     // mode on the standard grid and the level table parsed (a broken table throws LevelTableError).
     // A start that no choice screen can give (a type, level or list out of range) throws
-    // std::invalid_argument. Load draws the first problem.
+    // std::invalid_argument. Load draws the first problem. The table text is the program's own
+    // constant; another is given only to see how a broken one is reported.
     PracticeModel(const PracticeStart& start, PracticeHost& host, Surfaces surfaces, MessageLine& message,
-                  Random& random, bool twin);
+                  Random& random, bool twin, std::string_view levelTableText = LevelTableText);
     PracticeModel(const PracticeModel&) = delete;
     PracticeModel& operator=(const PracticeModel&) = delete;
 
