@@ -9,6 +9,8 @@
 #include "platform/posix/PosixFileSystem.h"
 #include "platform/posix/SystemClock.h"
 #include "platform/qt/QtClipboard.h"
+#include "platform/qt/QtToneGenerator.h"
+#include "practice/PracticeRegistration.h"
 #include "shell/MDI.h"
 #include "shell/ProgramArguments.h"
 #include "shell/ScreenPlacement.h"
@@ -23,11 +25,14 @@ int main(int argc, char** argv) {
     quorvane::ParentedDialogs dialogs;
     quorvane::PosixFileSystem files;
     quorvane::SystemClock clock;
+    quorvane::QtToneGenerator tones;
     QScreen* screen = QGuiApplication::primaryScreen();
     quorvane::MDI mdi({clipboard, dialogs, files, clock}, quorvane::displayMetricsOf(screen));
     dialogs.setParent(&mdi);
     // The Vivadada Derared menu's grid items open grapher windows; File > Open opens saved grids.
     quorvane::RegisterGrapher(mdi, {clipboard, dialogs, files});
+    // The Duvadi & Duvidedev Ivurud menu's practice items open the choice screens and the practice.
+    quorvane::RegisterPractice(mdi, {clipboard, dialogs, tones});
 
     // Without a window manager a maximised window would keep its default size; it is given the whole
     // available area first.
