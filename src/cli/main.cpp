@@ -9,6 +9,7 @@
 #include "cli/EngineCommands.h"
 #include "cli/support/CommandIo.h"
 #include "cli/support/CommandLine.h"
+#include "games/tracker/cli/TrackerCommands.h"
 #include "games/zoglets/cli/ZogletsCommands.h"
 #include "grapher/cli/GridCommands.h"
 #include "practice/cli/PracticeCommands.h"
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
     AddListCommands(app, io);
     AddPracticeCommands(app, io);
     AddZogletsCommands(app, io);
+    AddTrackerCommands(app, io);
     app.require_subcommand(1);
     return RunCommandLine(app, io, std::vector<std::string>(argv + 1, argv + argc));
 }
