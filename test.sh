@@ -35,7 +35,7 @@ if command -v clang++ >/dev/null 2>&1; then
   # The fuzz targets, each with the longest input it takes. FUZZ_SECONDS (60) is shared among them, at
   # least 10 s each. A new target is one word here and one line in fuzz/CMakeLists.txt.
   fuzz_targets=(equation:512 saved_grid:1100 records:92266 list_file:8192 saved_game:1100 old_records:35377
-                old_list_file:8192)
+                old_list_file:8192 tracker_record:1100)
   fuzz_each=$(( ${FUZZ_SECONDS:-60} / ${#fuzz_targets[@]} ))
   if (( fuzz_each < 10 )); then fuzz_each=10; fi
   fuzz_programs=()
