@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 
 #include "RecordsHarness.h"
@@ -158,6 +159,33 @@ INSTANTIATE_TEST_SUITE_P(
         MessageCase{ShotKind::Probe, "X=(1", "You are missing one right parenthesis.",
                     "You are missing one right parenthesis.", false}),
     [](const ::testing::TestParamInfo<MessageCase>& info) { return "Case" + std::to_string(info.index); });
+
+// Probes through a hidden circle's centre, tangent to it and beyond it, in a practice game whose circle
+// lies wholly on the grid.
+TEST(TrackerGame, ProbesThroughATangentToAndBeyondACircle) {
+    for (std::uint64_t seed = 1;; ++seed) {
+        ASSERT_LT(seed, 200u);
+        GameHarness h(seed);
+        h.game->Open(PracticeChoice(3, std::nullopt));
+        const HiddenGraph& circle = h.game->hiddenGraphs()[0];
+        const float cx = -circle.terms.shift[1], cy = -circle.terms.shift[4];
+        const float r = std::sqrt(-circle.terms.constant);
+        if (cx - r < -9 || cx + r > 9 || cy - r < -7 || cy + r > 7) continue;
+        const auto number = [](float v) { return std::to_string(static_cast<int>(v)); };
+        TrackerShotReport centre = h.probe("X=" + number(cx));
+        EXPECT_EQ(centre.message, "Probe completed.");
+        EXPECT_EQ(centre.outcome.marks.size(), 2u);
+        TrackerShotReport tangent = h.probe("Y=" + number(cy + r));
+        EXPECT_EQ(tangent.message, "Probe completed.");
+        ASSERT_EQ(tangent.outcome.marks.size(), 1u);
+        EXPECT_EQ(tangent.outcome.marks[0].x, cx);
+        TrackerShotReport beyond = h.probe("X=" + number(cx + r + 1));
+        EXPECT_EQ(beyond.message, "No intersections found on the screen.");
+        EXPECT_TRUE(beyond.outcome.marks.empty());
+        EXPECT_EQ(h.game->score(), -6);
+        return;
+    }
+}
 
 // A wrong Tracker, a Tracker with no graph and a Tracker off the screen each cost 10.
 TEST(TrackerGame, WrongTrackersCostTen) {
