@@ -1,7 +1,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "records/PasswordField.h"
 #include "records/RecordsContext.h"
 #include "records/RecordsList.h"
 
@@ -15,10 +17,15 @@ struct NamedRecordsFile {
     bool operator==(const NamedRecordsFile&) const = default;
 };
 
-// What one visit to Teacher Options knows about passwords; forgotten whenever a program is chosen.
+// What one visit to Teacher Options knows about passwords; forgotten whenever a program is chosen. A
+// typed password is never kept: what is kept are the stored password fields (salted hashes) it was
+// found to match, or that were made from it. Finding one of them in a file stands for that password.
 struct TeacherVisit {
-    std::string enteredPassword;  // the last password typed successfully (or newly set)
-    std::string homePassword;     // the password known for the games' Records file
+    // The fields matched by the last password typed successfully (or newly set) in this visit.
+    std::vector<PasswordField> enteredMatches;
+    // The same for the password known for the games' Records file (the first one entered in this
+    // visit, or the regular password set for that file); a new Records file is made with it.
+    std::vector<PasswordField> homeMatches;
     int pendingMasterAction = 0;  // 1 set the master password, 2 make it blank
     bool operator==(const TeacherVisit&) const = default;
 };
@@ -52,6 +59,9 @@ public:
     void enterTeacherOptions();
     // The records items of the games show the games' Records file.
     void showGamesFile();
+    // A new title of a Records file reaches the games until the program ends: the start-up context
+    // (and the one in use) take it when the file is the games' Records file or on the start-up list.
+    void retitleStartUpFile(const std::string& path, const std::string& title);
 
 private:
     NamedRecordsFile gamesFile() const;

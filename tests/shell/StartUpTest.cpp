@@ -221,8 +221,11 @@ TEST_F(ShellStartUp, EveryProgramItemRestoresTheStartUpContext) {
         r.games.gamesFile = {b, "Group B", false, {false, true}};
         r.games.startUpList.clear();
         r.games.groupsInUse = false;
-        r.teacherVisit.enteredPassword = "SECRET1";
-        r.teacherVisit.homePassword = "SECRET1";
+        PasswordField matched{};
+        matched.fill(7);
+        r.teacherVisit.enteredMatches = {matched};
+        r.teacherVisit.homeMatches = {matched};
+        r.teacherVisit.pendingMasterAction = 2;
         mdi->setGroupsInUse(false);
         item("mnuZOSoundOn")->trigger();
 

@@ -17,6 +17,7 @@
 #include "records/cli/CommandSupport.h"
 #include "records/cli/ConsoleDialogs.h"
 #include "records/cli/ConvertCommand.h"
+#include "records/cli/MaintenanceCommands.h"
 
 namespace quorvane {
 
@@ -41,8 +42,14 @@ std::string recordsUsage() {
            "       quorvane-cli records admit PATH --section zn|ze|tn|te --score N --name NAME [--game FILE]"
            " [--wait SECONDS]\n" +
            "       quorvane-cli records set-password PATH --regular|--master [--blank] [--wait SECONDS]\n" +
+           "       quorvane-cli records rename PATH --section S --rank N [--name NAME] [--date DATE]\n" +
+           "       quorvane-cli records delete PATH --section S --rank N [--rank N]...\n" +
+           "       quorvane-cli records copy SOURCE DEST --section S --rank N [--rank N]...\n" +
+           "       quorvane-cli records title PATH TEXT\n" +
+           "       quorvane-cli records sound PATH --on|--off [--locked|--unlocked]\n" +
            "       quorvane-cli records convert OLD.rec NEW.zog\n" +
-           "exit status: 0 done, 1 failed or faults found, 2 bad arguments, 3 game not admitted, 4 file busy";
+           "exit status: 0 done, 1 failed or faults found, 2 bad arguments, 3 game not admitted,\n" +
+           "             4 file busy, 5 section changed meanwhile (nothing changed)";
 }
 
 // The real services of the tool, alive as long as its commands.
@@ -215,6 +222,8 @@ void addRecordsCommands(CLI::App& app, CommandIo& io, RecordsCommandEnvironment&
         }
         RunRecordsSetPassword(*password, passwords, env, io);
     });
+
+    AddRecordsMaintenanceCommands(*records, io, env, keepAlive);
 
     AddRecordsConvertCommand(*records, io, env, keepAlive);
 }
