@@ -101,10 +101,11 @@ bool showableWidth(float lo, float hi) {
     return std::isfinite(width) && width >= SavedGridMinRelativeWidth * size;
 }
 
-// Bounds a grid can be scaled to and drawn with: numbers, in order, with showable widths.
+// Bounds a grid can be scaled to and drawn with: numbers a window can hold, in order, with showable
+// widths.
 bool usableBounds(const SavedGridScale& s) {
     for (float v : {s.XMin, s.XMax, s.YMin, s.YMax})
-        if (!std::isfinite(v)) return false;
+        if (!(std::fabs(v) <= SavedGridMaxBound)) return false;
     return showableWidth(s.XMin, s.XMax) && showableWidth(s.YMin, s.YMax);
 }
 
@@ -171,13 +172,13 @@ std::optional<std::string> SavedGridDamage(const SavedGridRecord& record) {
             return "row " + std::to_string(i + 1) + " has slot " + std::to_string(slot);
         if (!slots.insert(slot).second) return "rows share slot " + std::to_string(slot);
     }
-    if (!usableBounds(record.scale)) return "the bounds are not in order, or too close to show";
+    if (!usableBounds(record.scale)) return "the bounds are out of range, not in order, or too close to show";
     if ((record.zoomState == 2 || record.centreShown != 0) &&
         !(std::isfinite(record.scale.centreX) && std::isfinite(record.scale.centreY)))
         return "the zoom centre is not a number";
     if (record.zoomSaved != 0 && !(usableBounds(record.preZoom) && std::isfinite(record.preZoom.centreX) &&
                                    std::isfinite(record.preZoom.centreY)))
-        return "the bounds before zooming are not in order, or too close to show";
+        return "the bounds before zooming are out of range, not in order, or too close to show";
     return std::nullopt;
 }
 

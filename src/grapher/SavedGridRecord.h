@@ -84,10 +84,14 @@ SavedGridRecord DecodeSavedGrid(std::span<const std::uint8_t> bytes);
 // precision soon cannot either. Zoom In stops more than ten times wider, and Set Bounds cannot type
 // bounds closer than 1e-5 near 0.
 inline constexpr float SavedGridMinRelativeWidth = 1e-6f;
+// The largest bound a saved record may hold, either way: ten million. A window never holds more: Zoom
+// Out stops before 99999 (99999 pi), and the most Set Bounds takes in eight characters is some three
+// million (99999ppp).
+inline constexpr float SavedGridMaxBound = 1e7f;
 
 // What makes a record carrying the mark unusable by a Grapher window (a grid, count, zoom state or
-// slot out of range, bounds that are not numbers, not in order or closer than the grid can show), or
-// nullopt when it is sound.
+// slot out of range, bounds that are not numbers, beyond SavedGridMaxBound, not in order or closer
+// than the grid can show), or nullopt when it is sound.
 std::optional<std::string> SavedGridDamage(const SavedGridRecord& record);
 
 std::string WithoutTrailingBlanks(std::string_view text);

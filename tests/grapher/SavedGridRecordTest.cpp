@@ -206,7 +206,7 @@ TEST(SavedGridRecordTest, DamageNamesWhatAWindowCouldNotUse) {
     }
     SavedGridRecord tiny = ZoomedGridTwo();
     tiny.scale.XMax = tiny.scale.XMin + 1e-39f;
-    EXPECT_EQ(SavedGridDamage(tiny), "the bounds are not in order, or too close to show");
+    EXPECT_EQ(SavedGridDamage(tiny), "the bounds are out of range, not in order, or too close to show");
 
     // Slots past the graph count and pre-zoom bounds never saved are not looked at.
     SavedGridRecord r = ZoomedGridTwo();
