@@ -47,6 +47,9 @@ public:
     // Next Shot. False when every stored shot has been shown already: the screen then leaves.
     bool NextShot();
 
+    // The main window's sound switch, for the tones of the hits still to come.
+    void SetSoundOn(bool on) { session_.engine().services().soundOn = on; }
+
     bool finished() const { return current_ >= shotCount(); }
     int currentShot() const { return current_; }
     int shotCount() const;

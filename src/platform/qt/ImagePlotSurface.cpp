@@ -53,6 +53,14 @@ void ImagePlotSurface::moveTo(int x, int y) {
     y_ = y;
 }
 
+bool ImagePlotSurface::restoreImage(const QImage& picture) {
+    if (picture.size() != image_.size()) return false;
+    image_ = picture.format() == image_.format() ? picture : picture.convertToFormat(image_.format());
+    image_.setDevicePixelRatio(dpr_);
+    changed();
+    return true;
+}
+
 void ImagePlotSurface::changed() {
     if (onChange_) onChange_();
 }

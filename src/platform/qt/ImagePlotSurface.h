@@ -60,6 +60,9 @@ public:
     Colour pixel(int x, int y) const;
     const QImage& image() const { return image_; }
     bool savePng(const std::string& path) const;
+    // Puts back a picture this surface gave out through image() (a screen's hidden copy of its board);
+    // the pen stays where it is. False, and nothing changes, when the picture is not of this size.
+    bool restoreImage(const QImage& picture);
 
     // Called by every drawing call (a widget schedules a paint) and by repaint() (a widget paints
     // at once).
