@@ -352,6 +352,27 @@ void MDI::setTeacherReadOnly(bool readOnly) {
     menuItem(MenuItemId::TOpasswords)->setEnabled(!readOnly);
 }
 
+void MDI::uncheckTeacherItem() {
+    check(checkedTOItem_, false);
+    checkedTOItem_ = nullptr;
+}
+
+void MDI::closeTeacherMenu() {
+    uncheckTeacherItem();
+    QAction* teacher = menuItem(QStringLiteral("mnuTOMenu"));
+    teacher->setVisible(false);
+    teacher->setEnabled(false);
+    check(menuItem(MenuItemId::PTO), false);
+}
+
+void MDI::showWelcome() {
+    if (bringForward(QStringLiteral("frmHello"))) return;
+    ScreenRole role;
+    role.closesWhenAnotherActivates = true;
+    role.maximised = settings_.smallDisplay();
+    addScreen(new frmHello(settings_), role);
+}
+
 void MDI::fillWindowMenu() {
     QMenu* windows = menu(QStringLiteral("mnuWindowMenu"));
     windows->clear();

@@ -82,7 +82,8 @@ public:
     QWidget* findScreen(const QString& screenName) const override;
     // The active screen (the content of the active child window), or null.
     QWidget* activeScreen() const;
-    int openScreenCount() const { return static_cast<int>(roles_.size()); }
+    int openScreenCount() const override { return static_cast<int>(roles_.size()); }
+    void showWelcome() override;
 
     // --- Activation protocol (applied from each screen's role; public for screens that register themselves)
     void ActivateScreen(Program program, QAction* menuItem, ScreenCommands* takesEdits);
@@ -97,9 +98,11 @@ public:
     // The sound items of the Zoglets menu from the games' Records file.
     void setSoundItems(bool soundOff, bool soundLocked);
     // The Teacher Options menu is usable once access has been granted.
-    void setTeacherMenuEnabled(bool enabled);
+    void setTeacherMenuEnabled(bool enabled) override;
     // A read-only Teacher Options Records file: see-only items instead of the change items.
-    void setTeacherReadOnly(bool readOnly);
+    void setTeacherReadOnly(bool readOnly) override;
+    void uncheckTeacherItem() override;
+    void closeTeacherMenu() override;
 
     // --- Commands (what the menu items do)
     void refreshEditMenu();

@@ -45,6 +45,21 @@ public:
     virtual bool bringForward(const QString& screenName) = 0;
     // The open screen with the given object name, or null.
     virtual QWidget* findScreen(const QString& screenName) const = 0;
+    // How many screens are open.
+    virtual int openScreenCount() const { return 0; }
+    // Brings back the welcome screen (a Records file could not be read).
+    virtual void showWelcome() {}
+
+    // --- The Teacher Options menu (its screens set it as access is granted and the file is checked)
+    // Usable once access has been granted; the password screens keep it disabled.
+    virtual void setTeacherMenuEnabled(bool) {}
+    // A read-only Teacher Options Records file: the see-only items instead of the change items.
+    virtual void setTeacherReadOnly(bool) {}
+    // Unchecks the Teacher Options item checked last.
+    virtual void uncheckTeacherItem() {}
+    // The last Teacher Options screen has closed: the menu is hidden, disabled and unchecked, and the
+    // "Teacher &Options" program item unchecked.
+    virtual void closeTeacherMenu() {}
 };
 
 }  // namespace quorvane

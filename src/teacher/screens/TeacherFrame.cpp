@@ -1,0 +1,147 @@
+#include "teacher/screens/TeacherFrame.h"
+
+#include <QTimer>
+
+#include "teacher/VisitAccess.h"
+#include "teacher/screens/CheckDiskPass.h"
+#include "teacher/screens/ChoosePasswd.h"
+#include "teacher/screens/FriendorFoe.h"
+#include "teacher/screens/IntroMakePasswd.h"
+#include "teacher/screens/OTMainMenu.h"
+#include "teacher/screens/Passwds.h"
+#include "teacher/screens/TeacherPage.h"
+#include "ui/ScreenHost.h"
+#include "ui/SessionSettings.h"
+
+namespace quorvane {
+
+namespace {
+
+const PasswordHasher& hasherOf(const TeacherServices& services, std::unique_ptr<PasswordHasher>& own) {
+    if (services.hasher) return *services.hasher;
+    own = std::make_unique<PasswordHasher>();
+    return *own;
+}
+
+}  // namespace
+
+TeacherFrame::TeacherFrame(ScreenHost& host, const TeacherServices& services)
+    : host_(host),
+      services_(services),
+      access_(services.files, services.clock, services.dialogs, host.busyPointer()),
+      context_{access_, hasherOf(services_, ownHasher_), services.tones, host.busyPointer(),
+               host.settings().records} {}
+
+TeacherFrame::~TeacherFrame() = default;
+
+void TeacherFrame::enter() {
+    open(TeacherScreen::Gateway, current_);
+}
+
+void TeacherFrame::openItem(MenuItemId item) {
+    switch (item) {
+        case MenuItemId::TOpasswords:
+            open(TeacherScreen::Passwds, current_);
+            return;
+        default:
+            return;
+    }
+}
+
+void TeacherFrame::follow(TeacherPage* from, TeacherStep step) {
+    switch (step.next) {
+        case TeacherScreen::Stay:
+            return;
+        case TeacherScreen::Close:
+            closePage(from);
+            nothingOpen();
+            return;
+        case TeacherScreen::Welcome:
+            closePage(from);
+            host_.closeTeacherMenu();
+            host_.showWelcome();
+            return;
+        case TeacherScreen::ZogletsReplay:
+        case TeacherScreen::TrackerReplay:
+            return;
+        default:
+            open(step.next, from, step.masterNowBlank);
+            return;
+    }
+}
+
+void TeacherFrame::closedByWindow(TeacherStep step) {
+    // The window is still closing: the next screen opens once it has gone.
+    QTimer::singleShot(0, this, [this, step] { follow(nullptr, step); });
+}
+
+void TeacherFrame::open(TeacherScreen screen, TeacherPage* from, bool masterNowBlank) {
+    TeacherPage* page = nullptr;
+    switch (screen) {
+        case TeacherScreen::Gateway:
+            page = new CheckDiskPass(*this);
+            break;
+        case TeacherScreen::FriendorFoe:
+            page = new FriendorFoe(*this, FriendorFoeModel::Kind::Entry);
+            break;
+        case TeacherScreen::FriendorFoeMaster:
+            page = new FriendorFoe(*this, FriendorFoeModel::Kind::Master);
+            break;
+        case TeacherScreen::IntroMakePasswd:
+            page = new IntroMakePasswd(*this);
+            break;
+        case TeacherScreen::ChoosePasswd:
+            page = new ChoosePasswd(*this, PasswordKind::Regular);
+            break;
+        case TeacherScreen::ChooseMaster:
+            page = new ChoosePasswd(*this, PasswordKind::Master);
+            break;
+        case TeacherScreen::Passwds:
+            page = new Passwds(*this, masterNowBlank);
+            break;
+        case TeacherScreen::MainMenu:
+            page = new OTMainMenu(*this);
+            break;
+        default:
+            return;
+    }
+    show(page, from);
+}
+
+void TeacherFrame::show(TeacherPage* page, TeacherPage* from) {
+    TeacherPage* previous = from ? from : current_.data();
+    if (previous) previous->setLeaving();
+    current_ = page;
+
+    ScreenRole role;
+    role.program = Program::TeacherOptions;
+    role.closesWhenAnotherActivates = true;
+    role.controlBox = page->controlBox();
+    role.maximised = host_.settings().smallDisplay();
+    QPointer<TeacherPage> watched(page);
+    role.activated = [this, watched] {
+        if (!watched) return;
+        host_.setTeacherReadOnly(context_.teacherFile().readOnly);
+        host_.setTeacherMenuEnabled(watched->menuEnabled());
+        watched->activated();
+    };
+    host_.addScreen(page, role);
+    closePage(previous);
+    if (!watched) return;
+    const TeacherStep step = page->shown();
+    if (step.next != TeacherScreen::Stay && watched) follow(page, step);
+}
+
+void TeacherFrame::closePage(TeacherPage* page) {
+    if (!page) return;
+    page->setLeaving();
+    QWidget* window = page->parentWidget();
+    if (window && window->isVisible()) window->close();
+    if (current_ == page) current_ = nullptr;
+}
+
+void TeacherFrame::nothingOpen() {
+    if (host_.openScreenCount() == 0) host_.closeTeacherMenu();
+}
+
+}  // namespace quorvane

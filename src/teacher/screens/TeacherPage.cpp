@@ -1,0 +1,157 @@
+#include "teacher/screens/TeacherPage.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "platform/qt/FontMapping.h"
+#include "teacher/TeacherHeader.h"
+#include "teacher/screens/TeacherFrame.h"
+
+namespace quorvane {
+
+namespace {
+
+constexpr int kMargin = 16;
+
+}  // namespace
+
+TeacherPage::TeacherPage(TeacherFrame& frame, const char* objectName, bool withHeader, QWidget* parent)
+    : QWidget(parent), frame_(frame) {
+    setObjectName(QString::fromLatin1(objectName));
+    setWindowTitle(QStringLiteral("Teacher Options"));
+    setAutoFillBackground(true);
+
+    // The column keeps its width and stays centred when the window is larger (maximised).
+    auto* outer = new QHBoxLayout(this);
+    outer->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
+    column_ = new QWidget(this);
+    column_->setFixedWidth(kBodyWidth);
+    outer->addStretch(1);
+    outer->addWidget(column_, 0, Qt::AlignTop);
+    outer->addStretch(1);
+
+    auto* column = new QVBoxLayout(column_);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(8);
+    if (withHeader) {
+        auto* header = new QGridLayout;
+        header->setHorizontalSpacing(8);
+        header->setVerticalSpacing(2);
+        auto* fileCaption = new QLabel(QString::fromLatin1(TeacherHeader::kFileNameCaption), column_);
+        fileCaption->setObjectName(QStringLiteral("lblFileNameCaption"));
+        fileCaption->setFont(font(9, true));
+        lblPath_ = new QLabel(column_);
+        lblPath_->setObjectName(QStringLiteral("lblFileName"));
+        lblPath_->setFont(font(9));
+        lblPath_->setWordWrap(true);
+        auto* titleCaption = new QLabel(QString::fromLatin1(TeacherHeader::kTitleCaption), column_);
+        titleCaption->setObjectName(QStringLiteral("lblTitleCaption"));
+        titleCaption->setFont(font(9, true));
+        lblTitle_ = new QLabel(column_);
+        lblTitle_->setObjectName(QStringLiteral("lblTitle"));
+        lblTitle_->setFont(font(9));
+        lblTitle_->setWordWrap(true);
+        header->addWidget(fileCaption, 0, 0, Qt::AlignLeft | Qt::AlignTop);
+        header->addWidget(lblPath_, 0, 1);
+        header->addWidget(titleCaption, 1, 0, Qt::AlignLeft | Qt::AlignTop);
+        header->addWidget(lblTitle_, 1, 1);
+        header->setColumnStretch(1, 1);
+        column->addLayout(header);
+        auto* rule = new QFrame(column_);
+        rule->setFrameShape(QFrame::HLine);
+        rule->setFrameShadow(QFrame::Sunken);
+        column->addWidget(rule);
+        refreshHeader();
+    }
+    body_ = new QVBoxLayout;
+    body_->setSpacing(10);
+    column->addLayout(body_);
+    column->addStretch(1);
+}
+
+QSize TeacherPage::sizeHint() const {
+    QLayout* inner = column_->layout();
+    const int height =
+        inner->hasHeightForWidth() ? inner->totalHeightForWidth(kBodyWidth) : inner->totalSizeHint().height();
+    return {kBodyWidth + 2 * kMargin, height + 2 * kMargin};
+}
+
+void TeacherPage::refreshHeader() {
+    if (!lblPath_) return;
+    const TeacherHeader header = teacherHeader(frame_.context().teacherFile());
+    lblPath_->setText(QString::fromStdString(header.path));
+    lblPath_->setAlignment((header.pathCentred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
+    lblTitle_->setText(QString::fromStdString(header.title));
+    lblTitle_->setAlignment((header.pathCentred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
+}
+
+QString TeacherPage::headerPath() const {
+    return lblPath_ ? lblPath_->text() : QString();
+}
+
+QString TeacherPage::headerTitle() const {
+    return lblTitle_ ? lblTitle_->text() : QString();
+}
+
+void TeacherPage::go(TeacherStep step) {
+    frame_.follow(this, step);
+}
+
+QFont TeacherPage::font(int points, bool bold) {
+    QFont f(freeFontFamily("Arial"), points);
+    f.setBold(bold);
+    return f;
+}
+
+QLabel* TeacherPage::heading(const QString& text, const char* objectName) {
+    QLabel* label = this->text(text, objectName, 14, true);
+    label->setAlignment(Qt::AlignHCenter);
+    return label;
+}
+
+QLabel* TeacherPage::text(const QString& text, const char* objectName, int points, bool bold) {
+    auto* label = new QLabel(text, column_);
+    label->setObjectName(QString::fromLatin1(objectName));
+    label->setFont(font(points, bold));
+    label->setWordWrap(true);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+QPushButton* TeacherPage::button(const QString& caption, const char* objectName) {
+    auto* b = new QPushButton(caption, column_);
+    b->setObjectName(QString::fromLatin1(objectName));
+    b->setFont(font(10));
+    b->setMinimumWidth(96);
+    return b;
+}
+
+QBoxLayout* TeacherPage::buttonRow(std::initializer_list<QWidget*> buttons) {
+    auto* row = new QHBoxLayout;
+    row->setSpacing(16);
+    row->addStretch(1);
+    for (QWidget* b : buttons)
+        row->addWidget(b);
+    row->addStretch(1);
+    return row;
+}
+
+void TeacherPage::closeEvent(QCloseEvent* event) {
+    QWidget::closeEvent(event);
+    if (!event->isAccepted() || leaving_) return;
+    leaving_ = true;
+    // Closed by its window button (or File > Close) while it is the current window; a window that gives
+    // way to another program's window is not the current one any more.
+    auto* window = qobject_cast<QMdiSubWindow*>(parentWidget());
+    const bool current = window && window->mdiArea() && window->mdiArea()->currentSubWindow() == window;
+    frame_.closedByWindow(current ? windowClosed() : goTo(TeacherScreen::Close));
+}
+
+}  // namespace quorvane
