@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TemporaryFolder.h"
+
 #include <stdlib.h>
 
 #include <filesystem>
@@ -11,25 +13,7 @@
 
 namespace quorvane::testing {
 
-// A folder of its own for each test, removed afterwards.
-class SavedGridTempDir {
-public:
-    SavedGridTempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "savedgrid-XXXXXX").string();
-        path_ = mkdtemp(pattern.data());
-    }
-    ~SavedGridTempDir() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    SavedGridTempDir(const SavedGridTempDir&) = delete;
-    SavedGridTempDir& operator=(const SavedGridTempDir&) = delete;
-
-    std::string file(const std::string& name) const { return path_ + "/" + name; }
-
-private:
-    std::string path_;
-};
+using SavedGridTempDir = TemporaryFolder;
 
 inline std::vector<unsigned char> FileBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TemporaryFolder.h"
+
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/stat.h>
@@ -19,40 +21,11 @@
 
 namespace quorvane::testing {
 
-// A fresh folder for one test, removed with everything in it afterwards.
-class TempFolder {
+// The shell's tests name files in folders of their own: the folders on the way are made.
+class TempFolder : public TemporaryFolder {
 public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "quorvane-shell-XXXXXX").string();
-        path_ = mkdtemp(pattern.data());
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        // Read-only files and folders made by a test must not stay behind.
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(path_, ignored))
-            std::filesystem::permissions(entry.path(), std::filesystem::perms::owner_all,
-                                         std::filesystem::perm_options::add, ignored);
-        std::filesystem::remove_all(path_, ignored);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    const std::string& path() const { return path_; }
-    // A folder inside this one, made if needed.
-    std::string subfolder(const std::string& relative) const {
-        const std::filesystem::path p = std::filesystem::path(path_) / relative;
-        std::filesystem::create_directories(p);
-        return p.string();
-    }
-    // A path inside the folder; its parent folders are made.
-    std::string file(const std::string& relative) const {
-        const std::filesystem::path p = std::filesystem::path(path_) / relative;
-        std::filesystem::create_directories(p.parent_path());
-        return p.string();
-    }
-
-private:
-    std::string path_;
+    TempFolder() : TemporaryFolder("quorvane-shell") {}
+    std::string file(const std::string& relative) const { return fileInNewFolders(relative); }
 };
 
 // The sound settings a test gives a new Records file.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TemporaryFolder.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -211,21 +213,6 @@ inline std::string ShiftedLine(const std::string& equation, const std::string& d
     return shifted;
 }
 
-// A temporary folder, removed with everything in it.
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tracker-XXXXXX").string();
-        path_ = mkdtemp(pattern.data());
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    std::string file(const std::string& name) const { return path_ + "/" + name; }
-
-private:
-    std::string path_;
-};
+using TempFolder = quorvane::testing::TemporaryFolder;
 
 }  // namespace quorvane::tracker_testing

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TemporaryFolder.h"
+
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -63,22 +65,7 @@ inline std::vector<WorldPoint> ThreeRowGlobs() {
             {5, 2},   {7, 2},   {9, 2},   {-8, 5},  {-4, 5},  {0, 5}};
 }
 
-// A temporary folder, removed with everything in it.
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zoglets-XXXXXX").string();
-        path_ = mkdtemp(pattern.data());
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    std::string file(const std::string& name) const { return path_ + "/" + name; }
-
-private:
-    std::string path_;
-};
+using TempFolder = TemporaryFolder;
 
 inline std::vector<std::uint8_t> ReadBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "TemporaryFolder.h"
 #include "platform/posix/LockErrors.h"
 #include "platform/posix/PosixFileSystem.h"
 #include "platform/posix/testing/FaultyFileSystem.h"
@@ -24,12 +25,10 @@ namespace {
 class PosixFileSystemTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "quorvane-files-XXXXXX").string();
-        dir_ = mkdtemp(pattern.data());
+        dir_ = folder_.path();
         path_ = dir_ + "/class.zog";
         std::ofstream(path_, std::ios::binary) << std::string(2048, 'a');
     }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
 
     std::string slurp(const std::string& path) {
         std::ifstream in(path, std::ios::binary);
@@ -37,6 +36,7 @@ protected:
     }
 
     PosixFileSystem files_;
+    testing::TemporaryFolder folder_{"quorvane-files"};
     std::string dir_;
     std::string path_;
 };
