@@ -26,8 +26,9 @@ namespace {
 
 using namespace testing_support;
 
-// A station that admits its games one after another until it is killed. Each admission that succeeded is
-// acknowledged on the pipe, as a player would be told "Your game has been added to the Records.".
+// A station that admits its games one after another, then waits, until it is killed. Each admission that
+// succeeded is acknowledged on the pipe, as a player would be told "Your game has been added to the
+// Records.".
 [[noreturn]] void admittingStation(const std::string& path, const std::vector<int>& scores, int ackFd) {
     PosixFileSystem files;
     QuickClock clock;
@@ -41,7 +42,9 @@ using namespace testing_support;
         if (result == -1) _exit(2);
         if (result == 0 && write(ackFd, &score, sizeof score) != sizeof score) _exit(3);
     }
-    _exit(0);
+    // Done before its kill came (a fast disk): it waits for it, so that every station is killed.
+    for (;;)
+        pause();
 }
 
 std::vector<int> rankedScores(const std::vector<std::uint8_t>& file) {
@@ -147,7 +150,7 @@ TEST(KilledStationsTest, GamesOfStationsKilledAtRandomMomentsAreNeverLost) {
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - started).count();
     std::cout << kills << " stations killed in " << seconds << " s; " << rolledBack << " changes put back, "
               << tornJournals << " torn journals dropped, " << acknowledged.size() << " games acknowledged\n";
-    EXPECT_GE(kills, 250);
+    EXPECT_EQ(kills, kBatches * kStations);
     // The kills did land in the middle of admissions.
     EXPECT_GT(rolledBack + tornJournals, 0);
 }
