@@ -14,8 +14,11 @@
 
 #include "MainWindowFixture.h"
 #include "TeacherTestSupport.h"
+#include "games/common/RecordReplays.h"
 #include "platform/testing/RecordingToneGenerator.h"
 #include "records/PasswordStore.h"
+#include "teacher/screens/OTSeeRecs.h"
+#include "teacher/screens/RecordsTable.h"
 #include "teacher/screens/TeacherPage.h"
 #include "teacher/screens/TeacherRegistration.h"
 
@@ -34,9 +37,65 @@ protected:
     }
 
     void registerPrograms(MDI& window) override {
+        // The replay screens of the games take the queues; here the test keeps them.
+        replays.setZogletsQueueReplay(
+            [this](ReplayQueue<GlobGameRecord> queue, RecordsSection section, std::function<void()> back) {
+                zogletsQueues.push_back(std::move(queue));
+                replayedSection = section;
+                backToTeacher = std::move(back);
+            });
+        replays.setTrackerQueueReplay(
+            [this](ReplayQueue<TrackerGameRecord> queue, RecordsSection section, std::function<void()> back) {
+                trackerQueues.push_back(std::move(queue));
+                replayedSection = section;
+                backToTeacher = std::move(back);
+            });
         RegisterTeacherOptions(window,
-                               {dialogs, files, clock, tones, nullptr, &teacher_testing::quickHasher()});
+                               {dialogs, files, clock, tones, &replays, &teacher_testing::quickHasher()});
     }
+
+    // A finished game admitted as a station admits one; its shots name the score.
+    void admit(const std::string& file, RecordsSection section, int score, const std::string& name,
+               const std::string& date = "05-06-2026") {
+        StoredGame game;
+        if (isZogletsSection(section)) {
+            game = testing_support::savedGame(score);
+        } else {
+            TrackerGameRecord tracker;
+            tracker.hiddenGraphs.set("Y=" + std::to_string(score) + ",");
+            game = tracker;
+        }
+        ASSERT_EQ(access.admitGame(file, indexRecordOf(section), firstGameRecordOf(section), game, name, date,
+                                   static_cast<std::int16_t>(score), static_cast<std::int16_t>(100 + score)),
+                  0);
+    }
+    static SectionIndex indexOf(const std::string& file, RecordsSection section) {
+        return testing_support::indexOf(testing_support::readAll(file), section);
+    }
+    static std::vector<std::string> namesOf(const std::string& file, RecordsSection section) {
+        const SectionIndex index = indexOf(file, section);
+        std::vector<std::string> names;
+        for (int rank = 1; rank <= index.count; ++rank)
+            names.push_back(trimBlanks(index.nameOfSlot(index.slotAtRank(rank))));
+        return names;
+    }
+
+    // The records screen now shown.
+    OTSeeRecs* records() const { return qobject_cast<OTSeeRecs*>(mdi->activeScreen()); }
+    // A click on a rank's name, as a teacher selects it.
+    void clickRank(int rank) {
+        RecordsTable& table = records()->table();
+        QTest::mouseClick(&table, Qt::LeftButton, Qt::NoModifier, table.nameRect(rank).center());
+        settle();
+    }
+    std::vector<std::string> shownNames() const {
+        std::vector<std::string> names;
+        for (const auto& row : records()->model().rows())
+            names.push_back(row.name);
+        return names;
+    }
+    // The next message box is answered so.
+    void answer(DialogAnswer a) { dialogs.answerMessage(a); }
 
     void createRecords(const std::string& file) {
         ASSERT_TRUE(createRecordsFile(files, file, freshRecord1()).ok());
@@ -169,6 +228,11 @@ protected:
 
     static void makeReadOnly(const std::string& file) { chmod(file.c_str(), 0444); }
 
+    RecordReplays replays;
+    std::vector<ReplayQueue<GlobGameRecord>> zogletsQueues;
+    std::vector<ReplayQueue<TrackerGameRecord>> trackerQueues;
+    std::optional<RecordsSection> replayedSection;
+    std::function<void()> backToTeacher;
     teacher_testing::TempDir folder;
     std::string path;
     RecordingToneGenerator tones;

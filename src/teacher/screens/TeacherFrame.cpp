@@ -2,13 +2,18 @@
 
 #include <QTimer>
 
+#include "games/common/RecordReplays.h"
 #include "teacher/VisitAccess.h"
 #include "teacher/screens/CheckDiskPass.h"
 #include "teacher/screens/ChoosePasswd.h"
+#include "teacher/screens/CreateRecFile.h"
 #include "teacher/screens/FriendorFoe.h"
 #include "teacher/screens/IntroMakePasswd.h"
+#include "teacher/screens/NewTitle.h"
 #include "teacher/screens/OTMainMenu.h"
+#include "teacher/screens/OTSeeRecs.h"
 #include "teacher/screens/Passwds.h"
+#include "teacher/screens/SoundSet.h"
 #include "teacher/screens/TeacherPage.h"
 #include "ui/ScreenHost.h"
 #include "ui/SessionSettings.h"
@@ -40,12 +45,42 @@ void TeacherFrame::enter() {
 
 void TeacherFrame::openItem(MenuItemId item) {
     switch (item) {
+        case MenuItemId::TOzoNovice0:
+        case MenuItemId::TOzoNovice1:
+            openRecords(RecordsSection::ZogletsNovice);
+            return;
+        case MenuItemId::TOzoExpert0:
+        case MenuItemId::TOzoExpert1:
+            openRecords(RecordsSection::ZogletsExpert);
+            return;
+        case MenuItemId::TOtrNovice0:
+        case MenuItemId::TOtrNovice1:
+            openRecords(RecordsSection::TrackerNovice);
+            return;
+        case MenuItemId::TOtrExpert0:
+        case MenuItemId::TOtrExpert1:
+            openRecords(RecordsSection::TrackerExpert);
+            return;
+        case MenuItemId::TOnewtitle:
+            show(new NewTitle(*this), current_);
+            return;
         case MenuItemId::TOpasswords:
             open(TeacherScreen::Passwds, current_);
+            return;
+        case MenuItemId::TOsound0:
+        case MenuItemId::TOsound1:
+            show(new SoundSet(*this), current_);
+            return;
+        case MenuItemId::TOcreaterecfile:
+            show(new CreateRecFile(*this), current_);
             return;
         default:
             return;
     }
+}
+
+void TeacherFrame::openRecords(RecordsSection section) {
+    show(new OTSeeRecs(*this, section), current_);
 }
 
 void TeacherFrame::follow(TeacherPage* from, TeacherStep step) {
@@ -63,6 +98,7 @@ void TeacherFrame::follow(TeacherPage* from, TeacherStep step) {
             return;
         case TeacherScreen::ZogletsReplay:
         case TeacherScreen::TrackerReplay:
+            replay(from, step.next);
             return;
         default:
             open(step.next, from, step.masterNowBlank);
@@ -130,6 +166,30 @@ void TeacherFrame::show(TeacherPage* page, TeacherPage* from) {
     if (!watched) return;
     const TeacherStep step = page->shown();
     if (step.next != TeacherScreen::Stay && watched) follow(page, step);
+}
+
+void TeacherFrame::replay(TeacherPage* from, TeacherScreen screen) {
+    auto* records = qobject_cast<OTSeeRecs*>(from);
+    if (!records || !services_.replays) return;
+    const RecordsSection section = records->model().section();
+    // At the end of the queue, or when a replay is cancelled, the records screen of the section opens
+    // again, for a teacher who still has access.
+    auto back = [this, section] {
+        const AccessAnswer access = checkVisitAccess(context_, AccessCheck::Regular);
+        if (access != AccessAnswer::Allowed) {
+            follow(nullptr, stepWithoutAccess(access));
+            return;
+        }
+        openRecords(section);
+    };
+    records->setLeaving();
+    const bool opened = screen == TeacherScreen::ZogletsReplay
+                            ? services_.replays->openQueue(records->model().zogletsQueue(), section, back)
+                            : services_.replays->openQueue(records->model().trackerQueue(), section, back);
+    if (opened)
+        closePage(records);
+    else
+        records->setLeaving(false);
 }
 
 void TeacherFrame::closePage(TeacherPage* page) {

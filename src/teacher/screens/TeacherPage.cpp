@@ -79,8 +79,13 @@ TeacherPage::TeacherPage(TeacherFrame& frame, const char* objectName, bool withH
 QSize TeacherPage::sizeHint() const {
     QLayout* inner = column_->layout();
     const int height =
-        inner->hasHeightForWidth() ? inner->totalHeightForWidth(kBodyWidth) : inner->totalSizeHint().height();
-    return {kBodyWidth + 2 * kMargin, height + 2 * kMargin};
+        inner->hasHeightForWidth() ? inner->totalHeightForWidth(bodyWidth_) : inner->totalSizeHint().height();
+    return {bodyWidth_ + 2 * kMargin, height + 2 * kMargin};
+}
+
+void TeacherPage::setBodyWidth(int width) {
+    bodyWidth_ = width;
+    column_->setFixedWidth(width);
 }
 
 void TeacherPage::refreshHeader() {

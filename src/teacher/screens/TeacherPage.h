@@ -36,7 +36,7 @@ public:
     virtual TeacherStep windowClosed() { return goTo(TeacherScreen::MainMenu); }
 
     // The frame replaces the screen: its closing leads nowhere.
-    void setLeaving() { leaving_ = true; }
+    void setLeaving(bool leaving = true) { leaving_ = leaving; }
     bool leaving() const { return leaving_; }
     // Shows the Teacher Options file's path and title again.
     void refreshHeader();
@@ -64,12 +64,14 @@ protected:
     static QFont font(int points, bool bold = false);
     // Width of the body's column.
     static constexpr int kBodyWidth = 600;
+    void setBodyWidth(int width);
 
     void closeEvent(QCloseEvent* event) override;
 
 private:
     TeacherFrame& frame_;
     QWidget* column_ = nullptr;
+    int bodyWidth_ = kBodyWidth;
     QLabel* lblPath_ = nullptr;
     QLabel* lblTitle_ = nullptr;
     QVBoxLayout* body_ = nullptr;
