@@ -29,7 +29,7 @@ QFont arial(int points, bool bold) {
 // The lines of the other groups' files; its clicks go to the screen.
 class GroupLinesWidget : public QWidget {
 public:
-    explicit GroupLinesWidget(ChuzRecs& screen) : QWidget(&screen), screen_(screen) {
+    GroupLinesWidget(ChuzRecs& screen, QWidget* parent) : QWidget(parent), screen_(screen) {
         setObjectName(QStringLiteral("picGroups"));
         setFont(arial(12, false));
     }
@@ -86,20 +86,23 @@ ChuzRecs::ChuzRecs(RecordsSection section, const RecordsList& list, Dialogs& dia
         lines_.push_back(entry.title.empty() ? entry.path : entry.title);
     }
 
-    linesWidget_ = new GroupLinesWidget(*this);
+    // Everything stands on a panel kept in the middle of the screen, which a maximised window widens.
+    panel_ = new QWidget(this);
+    panel_->setObjectName(QStringLiteral("panel"));
+    linesWidget_ = new GroupLinesWidget(*this, panel_);
     const QFontMetrics metrics(linesWidget_->font());
     for (const std::string& line : lines_)
         blockWidth_ = std::max(blockWidth_, metrics.horizontalAdvance(QString::fromStdString(line)));
 
-    lblTitle_ = new QLabel(caption, this);
+    lblTitle_ = new QLabel(caption, panel_);
     lblTitle_->setObjectName(QStringLiteral("lblTitle"));
     lblTitle_->setFont(arial(18, true));
     lblTitle_->setAlignment(Qt::AlignCenter);
-    lblLevel_ = new QLabel(QString::fromStdString(SectionLevelLabel(section)), this);
+    lblLevel_ = new QLabel(QString::fromStdString(SectionLevelLabel(section)), panel_);
     lblLevel_->setObjectName(QStringLiteral("lblLevel"));
     lblLevel_->setFont(arial(14, true));
     lblLevel_->setAlignment(Qt::AlignCenter);
-    lblPrompt_ = new QLabel(QString::fromLatin1(kSelectGroupPrompt), this);
+    lblPrompt_ = new QLabel(QString::fromLatin1(kSelectGroupPrompt), panel_);
     lblPrompt_->setObjectName(QStringLiteral("lblPrompt"));
     lblPrompt_->setFont(arial(12, false));
     lblPrompt_->setAlignment(Qt::AlignCenter);
@@ -115,7 +118,7 @@ ChuzRecs::ChuzRecs(RecordsSection section, const RecordsList& list, Dialogs& dia
     const int promptTop = kLinesTop - 20 + linesHeight + 10;
     lblPrompt_->setGeometry(0, promptTop, width, 24);
 
-    btnOK_ = new QPushButton(QStringLiteral("OK"), this);
+    btnOK_ = new QPushButton(QStringLiteral("OK"), panel_);
     btnOK_->setObjectName(QStringLiteral("btnOK"));
     // Ten pixels right of the centre.
     btnOK_->setGeometry(width / 2 + 10 - 50, promptTop + 32, 100, 30);
@@ -125,8 +128,15 @@ ChuzRecs::ChuzRecs(RecordsSection section, const RecordsList& list, Dialogs& dia
         if (btnOK_->isEnabled()) confirm();
     });
     size_ = QSize(width, promptTop + 32 + 30 + 12);
+    panel_->resize(size_);
     resize(size_);
     setMinimumSize(size_);
+}
+
+void ChuzRecs::resizeEvent(QResizeEvent* event) {
+    panel_->move(std::max(0, (this->width() - panel_->width()) / 2),
+                 std::max(0, (this->height() - panel_->height()) / 2));
+    QWidget::resizeEvent(event);
 }
 
 QWidget& ChuzRecs::linesWidget() {

@@ -48,6 +48,9 @@ public:
     QLabel& levelLabel() { return *lblLevel_; }
     QWidget& linesWidget();
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     friend class GroupLinesWidget;
     int lineAt(QPoint point) const;
@@ -65,6 +68,7 @@ private:
     QSize size_;
     bool closing_ = false;
 
+    QWidget* panel_ = nullptr;
     QLabel* lblTitle_ = nullptr;
     QLabel* lblLevel_ = nullptr;
     QLabel* lblPrompt_ = nullptr;

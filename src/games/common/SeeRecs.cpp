@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
+#include <algorithm>
 
 #include "games/common/RecordReplays.h"
 #include "platform/BusyPointer.h"
@@ -37,7 +38,7 @@ QLabel* addLabel(QWidget* parent, const char* name, const QFont& font, const QRe
 // The ranked rows, drawn in the rows' font; its clicks go to the screen.
 class RecordScoresTableWidget : public QWidget {
 public:
-    explicit RecordScoresTableWidget(SeeRecs& screen) : QWidget(&screen), screen_(screen) {
+    RecordScoresTableWidget(SeeRecs& screen, QWidget* parent) : QWidget(parent), screen_(screen) {
         setObjectName(QStringLiteral("picRecords"));
         setFont(arial(12, false));
     }
@@ -94,13 +95,18 @@ SeeRecs::SeeRecs(RecordsSection section, NamedRecordsFile file, bool gamesOwnFil
     white.setColor(QPalette::Window, Qt::white);
     setPalette(white);
 
-    lblTitle_ = addLabel(this, "lblTitle", arial(18, true), QRect(10, 8, kWidth - 20, 34));
+    // Everything stands on a panel kept in the middle of the screen, which a maximised window widens.
+    panel_ = new QWidget(this);
+    panel_->setObjectName(QStringLiteral("panel"));
+    panel_->resize(sizeHint());
+
+    lblTitle_ = addLabel(panel_, "lblTitle", arial(18, true), QRect(10, 8, kWidth - 20, 34));
     lblTitle_->setText(caption);
-    lblFile_ = addLabel(this, "lblFileTitle", arial(10, false), QRect(10, 46, kWidth - 20, 22));
-    lblLevel_ = addLabel(this, "lblLevel", arial(14, true), QRect(10, 72, kWidth - 20, 28));
+    lblFile_ = addLabel(panel_, "lblFileTitle", arial(10, false), QRect(10, 46, kWidth - 20, 22));
+    lblLevel_ = addLabel(panel_, "lblLevel", arial(14, true), QRect(10, 72, kWidth - 20, 28));
     lblLevel_->setText(QString::fromStdString(SectionLevelLabel(section)));
 
-    table_ = new RecordScoresTableWidget(*this);
+    table_ = new RecordScoresTableWidget(*this, panel_);
     table_->setGeometry(0, kTableTop, kWidth, kTableHeight);
     lblNoScores_ =
         addLabel(this, "lblNoScores", arial(12, false), QRect(10, kTableTop + 20, kWidth - 20, 28));
@@ -108,9 +114,9 @@ SeeRecs::SeeRecs(RecordsSection section, NamedRecordsFile file, bool gamesOwnFil
     lblNoScores_->hide();
 
     const int promptTop = kTableTop + kTableHeight + 8;
-    lblPrompt_ = addLabel(this, "lblPrompt", arial(12, false), QRect(10, promptTop, kWidth - 20, 24));
+    lblPrompt_ = addLabel(panel_, "lblPrompt", arial(12, false), QRect(10, promptTop, kWidth - 20, 24));
     lblPrompt_->setText(QString::fromLatin1(kSelectGamePrompt));
-    btnOK_ = new QPushButton(QStringLiteral("OK"), this);
+    btnOK_ = new QPushButton(QStringLiteral("OK"), panel_);
     btnOK_->setObjectName(QStringLiteral("btnOK"));
     btnOK_->setGeometry((kWidth - 100) / 2, promptTop + 30, 100, 30);
     btnOK_->setDefault(true);
@@ -126,6 +132,12 @@ SeeRecs::~SeeRecs() = default;
 
 QSize SeeRecs::sizeHint() const {
     return QSize(kWidth, kTableTop + kTableHeight + 8 + 30 + 30 + 12);
+}
+
+void SeeRecs::resizeEvent(QResizeEvent* event) {
+    panel_->move(std::max(0, (width() - panel_->width()) / 2),
+                 std::max(0, (height() - panel_->height()) / 2));
+    QWidget::resizeEvent(event);
 }
 
 QWidget& SeeRecs::table() {

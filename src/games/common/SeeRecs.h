@@ -66,6 +66,7 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     friend class RecordScoresTableWidget;
@@ -86,6 +87,7 @@ private:
     bool readForActivation_ = true;
     bool closing_ = false;
 
+    QWidget* panel_ = nullptr;
     QLabel* lblTitle_ = nullptr;
     QLabel* lblFile_ = nullptr;
     QLabel* lblLevel_ = nullptr;

@@ -50,6 +50,12 @@ ZOGame::ZOGame(const ZogletsScreenServices& services, SessionSettings& settings,
     game.holdClock = &services.clock;
     game.busy = &busy;
     game.records = offer_.get();
+    // Before the offer's questions: the read-out goes and the box is out of use.
+    game.gameEnding = [this] {
+        clearMouseLocation();
+        mouseLocation().hide();
+        parts_->box().setEnabled(false);
+    };
     model_ = std::make_unique<ZogletsGame>(
         ZogletsViews{gridWidget().surface(), parts_->message(), scoreLine(), *pictureCopy_}, game);
     if (options.saved)

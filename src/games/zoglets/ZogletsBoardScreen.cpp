@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 
 #include "engine/figures/GameFigures.h"
 #include "entry/EquationBoxWidget.h"
@@ -101,13 +102,26 @@ void ZogletsBoardScreen::placeParts(const QSize& form, const GraphingScreenLayou
     lblShowScore_->setGeometry(ScoreDigitsIn(scoreFrame));
     picMouseLoc_->move(mouse.topLeft());
 
-    backdrop_ = std::make_unique<ImagePlotSurface>(form.width(), form.height());
+    makeBackdrop(form);
+}
+
+void ZogletsBoardScreen::makeBackdrop(const QSize& size) {
+    backdrop_ = std::make_unique<ImagePlotSurface>(size.width(), size.height());
     backdrop_->setBackColour(colours::White);
     backdrop_->clear();
     backdrop_->setFont(LabelFont());
     backdrop_->setPenColour(colours::Black);
     backdrop_->setChangeHandler([this] { update(); });
     backdrop_->setRepaintHandler([this] { repaint(); });
+}
+
+void ZogletsBoardScreen::resizeEvent(QResizeEvent* event) {
+    // A maximised twin is wider than its form: the labels behind the board's right edge need room.
+    if (backdrop_ && (width() > backdrop_->width() || height() > backdrop_->height())) {
+        makeBackdrop(QSize(std::max(width(), backdrop_->width()), std::max(height(), backdrop_->height())));
+        drawAxisLabels();
+    }
+    QWidget::resizeEvent(event);
 }
 
 QPushButton* ZogletsBoardScreen::addButton(const char* name, const char* caption, const QRect& place) {
@@ -159,8 +173,13 @@ void ZogletsBoardScreen::clearMouseLocation() {
 
 void ZogletsBoardScreen::drawAxisLabels() {
     if (!backdrop_) return;
+    // In black, whatever colour the last shot left the board's pen in.
+    ImagePlotSurface& board = parts_->grid().surface();
+    const Colour pen = board.penColour();
+    board.setPenColour(colours::Black);
     const QPoint grid = parts_->grid().pos();
-    DrawAxisLabels(*backdrop_, parts_->grid().surface(), grid.x(), grid.y(), largeFonts_);
+    DrawAxisLabels(*backdrop_, board, grid.x(), grid.y(), largeFonts_);
+    board.setPenColour(pen);
 }
 
 bool ZogletsBoardScreen::isOnScreen(QObject* watched) const {

@@ -68,6 +68,7 @@ protected:
 
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
     std::unique_ptr<GraphingScreenParts> parts_;
     GameLevel level_;
@@ -76,6 +77,8 @@ protected:
     QSize form_;
 
 private:
+    void makeBackdrop(const QSize& size);
+
     QFrame* shpScoreFrame_ = nullptr;
     QLabel* lblScoreTitle_ = nullptr;
     QLabel* lblShowScore_ = nullptr;

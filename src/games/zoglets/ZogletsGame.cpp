@@ -188,6 +188,7 @@ void ZogletsGame::EndGame(ShotReport& report) {
     over_ = true;
     report.gameOver = true;
     controls_.equationBoxEnabled = false;
+    if (services_.gameEnding) services_.gameEnding();
     if (services_.records != nullptr) {
         StoredGame game = record_;
         Random& random = services_.random;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,9 @@ struct ZogletsServices {
     BusyPointer* busy = nullptr;
     // The Records a finished game is offered to; never offered when null.
     RecordsOfferServices* records = nullptr;
+    // Called as the last glob bursts, before the offer to the Records: a screen clears its mouse
+    // read-out and puts its equation box out of use before the questions are asked.
+    std::function<void()> gameEnding = {};
 };
 
 // The no-hit marker: whether the last stored shot hit nothing, and whether its graph is still drawn.

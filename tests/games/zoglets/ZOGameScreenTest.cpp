@@ -244,6 +244,31 @@ TEST_F(ZogletsScreenTest, TheEndOfTheGameOffersItToTheRecordsAndAddsIt) {
     EXPECT_EQ(s->model().shots().size(), fired.size());
 }
 
+TEST_F(ZogletsScreenTest, TheNameIsAskedOverTheFinishedGameWhoseBoxIsAlreadyOutOfUse) {
+    struct Asked {
+        bool boxEnabled = true;
+        bool readoutShown = true;
+        std::string title;
+    };
+    auto asked = std::make_shared<std::vector<Asked>>();
+    reopenWithNameQuestion([asked](QWidget& screen, const std::string& title) -> std::optional<std::string> {
+        auto& game = dynamic_cast<ZOGame&>(screen);
+        asked->push_back({game.equationBox().isEnabled(), game.mouseLocation().isVisibleTo(&game), title});
+        return std::string("Flo");
+    });
+    ZOGame* s = startGame(GameLevel::Novice);
+    ASSERT_NE(s, nullptr);
+    dialogs.answerMessage(DialogAnswer::Yes);
+    playToTheEnd(s);
+    ASSERT_EQ(asked->size(), 1u);
+    EXPECT_FALSE((*asked)[0].boxEnabled);
+    EXPECT_FALSE((*asked)[0].readoutShown);
+    EXPECT_EQ((*asked)[0].title, "Zoglets Records");
+    const SectionIndex index = readIndex(RecordsSection::ZogletsNovice);
+    ASSERT_EQ(index.count, 1);
+    EXPECT_EQ(index.nameOfSlot(index.slotAtRank(1)).substr(0, 3), "Flo");
+}
+
 TEST_F(ZogletsScreenTest, AGameAddedIsNotOfferedAgainUntilRestartedAndNewGameReplacesTheScreen) {
     ZOGame* s = startGame(GameLevel::Novice);
     ASSERT_NE(s, nullptr);

@@ -43,7 +43,8 @@ protected:
     }
 
     void registerPrograms(MDI& window) override {
-        RegisterZoglets(window, ZogletsScreenServices{clipboard, dialogs, files, clock, tones, replays});
+        RegisterZoglets(window,
+                        ZogletsScreenServices{clipboard, dialogs, files, clock, tones, replays, askName});
     }
 
     // The games' Records file (and the start-up context every program choice goes back to).
@@ -147,7 +148,16 @@ protected:
         return out;
     }
 
+    // A new main window whose games ask the players' name through the given question.
+    void reopenWithNameQuestion(NameAsker question) {
+        askName = std::move(question);
+        makeWindow(DisplayMetrics{1280, 1024, 15, 15});
+        useGamesFile(recordsPath);
+        mdi->settings().setRandom(std::make_unique<TestRandom>(seed));
+    }
+
     static constexpr std::uint64_t seed = 20270314;
+    NameAsker askName;
     TempFolder folder;
     std::string recordsPath = folder.file("Zoglets Records.zog");
     RecordingToneGenerator tones;
