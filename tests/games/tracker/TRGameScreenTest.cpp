@@ -132,6 +132,14 @@ TEST_F(TrackerScreenTest, AMissedTrackerStaysThroughProbesAndGoesAtTheNextTracke
     EXPECT_EQ(s->messageText(), text::TrackerMissed);
     const int red = boardCount(s, colours::Red);
     EXPECT_GT(red, 100) << "the missed Tracker is drawn in red";
+    // The blink timer prints the axis labels again, in black whatever the last shot's pen.
+    QTest::qWait(700);
+    const ImagePlotSurface& board = s->gridWidget().surface();
+    const QRect endLabels[2] = {QRect(0, 246, 8, 16), QRect(590, 246, 11, 16)};
+    for (const QRect& label : endLabels) {
+        EXPECT_GT(count(board, label, colours::Black), 0);
+        EXPECT_EQ(count(board, label, colours::Red), 0);
+    }
     const int c = markingColumn(s);
     probe(s, "X=" + std::to_string(c));
     EXPECT_EQ(boardCount(s, colours::Red), red) << "it stays through Probes";

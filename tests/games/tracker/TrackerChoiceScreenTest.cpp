@@ -1,5 +1,7 @@
 // Tracker's choice screens driven offscreen through the main window: TRPractice, the two-step type
 // choice of TRChoose with its not-xor marks and its Cancel rules, and TRExpert.
+#include <QMdiSubWindow>
+
 #include "TrackerScreenFixture.h"
 #include "engine/figures/TrackerMarks.h"
 #include "games/tracker/TrackerDisplay.h"
@@ -126,6 +128,28 @@ TEST_F(TrackerScreenTest, CancelGoesBackToPracticeOnTheFirstTypeAndStartsAgainOn
     EXPECT_EQ(count(again->markArea().surface(),
                     QRect(0, 0, again->markArea().width(), again->markArea().height()), colours::White),
               again->markArea().width() * again->markArea().height());
+}
+
+TEST_F(TrackerSmallDisplayTest, AMaximisedChoiceKeepsItsOptionsInPlaceForTheSecondType) {
+    choose("mnuTRNoviceStart");
+    auto* types = active<TRChoose>();
+    ASSERT_NE(types, nullptr);
+    auto* window = qobject_cast<QMdiSubWindow*>(types->parentWidget());
+    ASSERT_NE(window, nullptr);
+    window->showMaximized();
+    settle();
+    const QSize size = types->size();
+    const QPoint parabola = types->option(1).mapTo(mdi.get(), QPoint(0, 0));
+    pick(types->option(2));
+    click(&types->okButton());
+    ASSERT_EQ(types->markBeingChosen(), 2);
+    settle();
+    EXPECT_EQ(types->size(), size);
+    EXPECT_EQ(types->option(1).mapTo(mdi.get(), QPoint(0, 0)), parabola)
+        << "a click for the second type lands where it was aimed";
+    // OK and Cancel side by side, in the middle.
+    EXPECT_EQ(types->okButton().y(), types->cancelButton()->y());
+    EXPECT_LT(types->okButton().geometry().right(), types->cancelButton()->x());
 }
 
 TEST_F(TrackerScreenTest, ANoviceGameHidesThreeGraphsOfTheTwoChosenTypes) {

@@ -62,7 +62,7 @@ TRChoose::TRChoose(TrackerMode mode, int graphs, Random& random, bool largeFonts
     placeButtons(OptionsTop + ChoosableTypeCount * optionPitch_ + 14);
     showPrompt();
     // Cancel is there from the start only in practice; OK waits for a type.
-    cancelButton()->setVisible(mode_ == TrackerMode::Practice);
+    showCancel(mode_ == TrackerMode::Practice);
 }
 
 QPoint TRChoose::markCentre(int index) const {
@@ -128,7 +128,7 @@ void TRChoose::confirmed() {
         taken->setEnabled(false);
         mark_ = 2;
         showPrompt();
-        cancelButton()->show();
+        showCancel(true);
         okButton().setEnabled(false);
         return;
     }

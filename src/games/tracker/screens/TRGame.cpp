@@ -23,6 +23,37 @@ void Show(QWidget* widget, bool visible, bool enabled = true) {
     widget->setEnabled(enabled);
 }
 
+// Dialogs that bring the screen up to date before each box: a won game is offered to the Records in
+// the middle of its last shot, and the board, the hidden count and the buttons are seen behind the box.
+class RefreshingDialogs : public Dialogs {
+public:
+    RefreshingDialogs(Dialogs& dialogs, std::function<void()> refresh)
+        : dialogs_(dialogs), refresh_(std::move(refresh)) {}
+
+    DialogAnswer message(const std::string& text, const std::string& title, DialogButtons buttons,
+                         DialogIcon icon) override {
+        refresh_();
+        return dialogs_.message(text, title, buttons, icon);
+    }
+    std::optional<std::string> openFile(const std::string& title, const std::string& filter,
+                                        const std::string& startPath) override {
+        return dialogs_.openFile(title, filter, startPath);
+    }
+    std::optional<std::string> saveFile(const std::string& title, const std::string& filter,
+                                        const std::string& startPath) override {
+        return dialogs_.saveFile(title, filter, startPath);
+    }
+    std::optional<std::string> askText(const std::string& prompt, const std::string& title,
+                                       const std::string& initial, int maxLength) override {
+        refresh_();
+        return dialogs_.askText(prompt, title, initial, maxLength);
+    }
+
+private:
+    Dialogs& dialogs_;
+    std::function<void()> refresh_;
+};
+
 }  // namespace
 
 TRGame::TRGame(const TrackerScreenServices& services, SessionSettings& settings, BusyPointer& busy,
@@ -38,7 +69,12 @@ TRGame::TRGame(const TrackerScreenServices& services, SessionSettings& settings,
     buildControls(services.clipboard);
 
     gameDialogs_ = std::make_unique<GameScreenDialogs>(services.dialogs, services.askName, *this);
-    access_ = std::make_unique<RecordsAccess>(services.files, services.clock, *gameDialogs_, busy);
+    recordsDialogs_ = std::make_unique<RefreshingDialogs>(*gameDialogs_, [this] {
+        if (!model_) return;
+        showHiddenCount(model_->hiddenCountCaption());
+        showControls();
+    });
+    access_ = std::make_unique<RecordsAccess>(services.files, services.clock, *recordsDialogs_, busy);
     offer_.reset(
         new RecordsOfferServices{*access_, settings.records.games.gamesFile, settings.random(), busy});
 

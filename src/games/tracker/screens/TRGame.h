@@ -82,6 +82,8 @@ private:
     QPushButton* btnForfeit_ = nullptr;
     QPushButton* btnNewGame_ = nullptr;
     std::unique_ptr<GameScreenDialogs> gameDialogs_;
+    // The Records' dialogs, which show the screen as the game left it before each box.
+    std::unique_ptr<Dialogs> recordsDialogs_;
     std::unique_ptr<RecordsAccess> access_;
     std::unique_ptr<RecordsOfferServices> offer_;
     std::unique_ptr<TrackerGame> model_;

@@ -125,7 +125,7 @@ int TrackerBoardScreen::buildParts(Clipboard& clipboard, bool displayOnlyBox) {
     lblSayHidden_->setAlignment(Qt::AlignCenter);
     lblSayHidden_->setTextFormat(Qt::PlainText);
 
-    picLegend_ = new PlotSurfaceWidget(twin_ ? 176 : 250, 50, this);
+    picLegend_ = new PlotSurfaceWidget(twin_ ? 168 : 250, 50, this);
     picLegend_->setObjectName(QStringLiteral("picLegend"));
     picLegend_->setFocusPolicy(Qt::NoFocus);
     picLegend_->surface().setFont(Arial(12, false));
@@ -143,7 +143,7 @@ int TrackerBoardScreen::buildParts(Clipboard& clipboard, bool displayOnlyBox) {
     lblShowScore_->setAlignment(Qt::AlignCenter);
     scoreLine_ = std::make_unique<LabelMessageLine>(*lblShowScore_);
 
-    picMouseLoc_ = new PlotSurfaceWidget(twin_ ? 176 : 601, twin_ ? 44 : 24, this);
+    picMouseLoc_ = new PlotSurfaceWidget(twin_ ? 168 : 601, twin_ ? 44 : 24, this);
     picMouseLoc_->setObjectName(QStringLiteral("picMouseLoc"));
     picMouseLoc_->setFocusPolicy(Qt::NoFocus);
     picMouseLoc_->surface().setFont(Arial(12, false));
@@ -244,7 +244,12 @@ void TrackerBoardScreen::clearMouseLocation() {
 void TrackerBoardScreen::drawAxisLabels() {
     if (!backdrop_) return;
     const QPoint grid = parts_->grid().pos();
-    DrawAxisLabels(*backdrop_, parts_->grid().surface(), grid.x(), grid.y(), largeFonts_);
+    // In black, whatever colour the last shot left the board's pen in.
+    ImagePlotSurface& board = parts_->grid().surface();
+    const Colour pen = board.penColour();
+    board.setPenColour(colours::Black);
+    DrawAxisLabels(*backdrop_, board, grid.x(), grid.y(), largeFonts_);
+    board.setPenColour(pen);
 }
 
 bool TrackerBoardScreen::isOnScreen(QObject* watched) const {

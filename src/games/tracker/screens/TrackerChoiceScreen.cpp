@@ -25,6 +25,11 @@ TrackerChoiceScreen::TrackerChoiceScreen(const char* objectName, const char* cap
     setWindowTitle(QString::fromLatin1(caption));
     // The screen itself takes the keyboard from a clicked option.
     setFocusPolicy(Qt::ClickFocus);
+    // White, as the marks beside the choices are drawn with a not-xor pen on a white picture.
+    setAutoFillBackground(true);
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
     panel_ = new QWidget(this);
     panel_->setObjectName(QStringLiteral("panel"));
     panel_->resize(Width, 300);
@@ -56,16 +61,29 @@ TrackerChoiceScreen::TrackerChoiceScreen(const char* objectName, const char* cap
 }
 
 void TrackerChoiceScreen::placeButtons(int y) {
-    if (btnCancel_ != nullptr) {
+    buttonsTop_ = y;
+    lineUpButtons();
+    panel_->resize(panel_->width(), y + 30 + 14);
+    setMinimumSize(panel_->size());
+    resize(panel_->size());
+}
+
+void TrackerChoiceScreen::lineUpButtons() {
+    const int y = buttonsTop_;
+    if (btnCancel_ != nullptr && !btnCancel_->isHidden()) {
         const int left = (panel_->width() - 2 * 100 - 20) / 2;
         btnOK_->setGeometry(left, y, 100, 30);
         btnCancel_->setGeometry(left + 120, y, 100, 30);
     } else {
         btnOK_->setGeometry((panel_->width() - 100) / 2, y, 100, 30);
     }
-    panel_->resize(panel_->width(), y + 30 + 14);
-    setMinimumSize(panel_->size());
-    resize(panel_->size());
+}
+
+void TrackerChoiceScreen::showCancel(bool shown) {
+    if (btnCancel_ == nullptr) return;
+    btnCancel_->setVisible(shown);
+    // Only the buttons move: the screen keeps its size (a maximised window stays as it is).
+    lineUpButtons();
 }
 
 void TrackerChoiceScreen::resizeEvent(QResizeEvent* event) {

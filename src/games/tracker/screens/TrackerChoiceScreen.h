@@ -35,6 +35,8 @@ protected:
     int panelWidth() const { return panel_->width(); }
     // Places OK (and Cancel beside it) at y and makes the panel that high (plus a margin).
     void placeButtons(int y);
+    // Shows or hides Cancel; OK stands alone in the middle while Cancel is hidden.
+    void showCancel(bool shown);
     // Takes the keyboard from the option just clicked, so it keeps no focus mark.
     void dropFocus() { setFocus(Qt::OtherFocusReason); }
     // Closes the window the screen stands in.
@@ -49,7 +51,10 @@ private:
     QWidget* panel_ = nullptr;
     QLabel* lblTitle_ = nullptr;
     QPushButton* btnOK_ = nullptr;
+    void lineUpButtons();
+
     QPushButton* btnCancel_ = nullptr;
+    int buttonsTop_ = 0;
 };
 
 }  // namespace quorvane

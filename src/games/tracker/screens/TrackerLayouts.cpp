@@ -19,10 +19,10 @@ constexpr int PlainColumnWidth = 250;
 // Room between the column and the board for the "-10" label, which starts left of the board.
 constexpr int PlainGridLeft = PlainColumn + PlainColumnWidth + 22;
 
-// The small-display screens' column.
+// The small-display screens' column, clear of the "-10" label, which starts 12 pixels left of the board.
 constexpr int TwinColumn = 4;
-constexpr int TwinColumnWidth = 176;
-constexpr int TwinGridLeft = TwinColumn + TwinColumnWidth + 6;
+constexpr int TwinColumnWidth = 168;
+constexpr int TwinGridLeft = TwinColumn + TwinColumnWidth + 14;
 constexpr int TwinGridTop = 4;
 constexpr int TwinBoxTop = TwinGridTop + GridHeight + 6;
 
