@@ -78,6 +78,10 @@ QPushButton* ZOReplay::button(const QString& name) const {
     return findChild<QPushButton*>(name, Qt::FindDirectChildrenOnly);
 }
 
+void ZOReplay::focusBoard() {
+    gridWidget().setFocus(Qt::OtherFocusReason);
+}
+
 void ZOReplay::nextShot() {
     if (leaving_) return;
     gridWidget().setFocus(Qt::OtherFocusReason);

@@ -47,6 +47,9 @@ public:
     // after it.
     void setLeaveHandler(std::function<void(bool cancelled)> handler) { leaveHandler_ = std::move(handler); }
 
+    // The keyboard goes to the board, so Enter and Esc reach the screen.
+    void focusBoard();
+
     ZogletsReplay& model() { return *model_; }
     const ZOReplayLayout& layoutOfScreen() const { return layout_; }
     // "btnNextShot", "btnCancelReplay".

@@ -112,6 +112,7 @@ ZOReplay* openQueued(ScreenHost& host, const ZogletsScreenServices& services,
     ScreenRole role;
     role.program = Program::None;
     host.addScreen(screen, role);
+    screen->focusBoard();
     return screen;
 }
 
@@ -141,6 +142,7 @@ ZOReplay* OpenZogletsReplay(ScreenHost& host, const ZogletsScreenServices& servi
     screen->setLeaveHandler(
         [main, records, section, file](bool) { OpenRecordScores(*main, records, section, file); });
     host.addScreen(screen, replayRole(host, section, file, options.twin, screen));
+    screen->focusBoard();
     return screen;
 }
 

@@ -97,6 +97,7 @@ TEST_F(ZogletsRecordsScreenTest, AGamePlayedAndAddedReplaysShotByShotToItsStored
     EXPECT_FALSE(visible(&r->shotLabel()));
     EXPECT_EQ(r->scoreText(), "0");
     EXPECT_EQ(r->button("btnNextShot")->text(), " Next Shot");
+    EXPECT_TRUE(r->isAncestorOf(QApplication::focusWidget())) << "Enter reaches the replay";
 
     const std::size_t tonesBefore = tones.tones().size();
     for (std::size_t i = 0; i < fired.size(); ++i) {
