@@ -28,8 +28,9 @@ run_suite() {  # name, build dir, cmake options...
   fi
 }
 
-run_suite "release" build -DCMAKE_BUILD_TYPE=Release
-run_suite "sanitizers" build-asan -DCMAKE_BUILD_TYPE=Debug -DQUORVANE_SANITIZE=ON -DQUORVANE_WITH_BENCH=OFF
+run_suite "release" build -DCMAKE_BUILD_TYPE=Release -DQUORVANE_WERROR=ON
+run_suite "sanitizers" build-asan -DCMAKE_BUILD_TYPE=Debug -DQUORVANE_SANITIZE=ON -DQUORVANE_WITH_BENCH=OFF \
+  -DQUORVANE_WERROR=ON
 
 if command -v clang++ >/dev/null 2>&1; then
   # The fuzz targets, each with the longest input it takes. FUZZ_SECONDS (60) is shared among them, at
