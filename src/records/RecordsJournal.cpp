@@ -47,7 +47,9 @@ std::string journalPathOf(const std::string& recordsPath) {
 std::vector<std::uint8_t> encodeJournal(std::span<const JournalEntry> entries) {
     std::vector<std::uint8_t> out;
     out.reserve(RecordsJournal::lengthFor(entries.size()));
-    out.insert(out.end(), RecordsJournal::kMagic, RecordsJournal::kMagic + 8);
+    // Byte by byte: GCC 12 at -O3 takes a range insert of the mark for an overflow.
+    for (int k = 0; k < 8; ++k)
+        out.push_back(static_cast<std::uint8_t>(RecordsJournal::kMagic[k]));
     putUint16(out, static_cast<std::uint16_t>(entries.size()));
     for (const JournalEntry& e : entries) {
         putUint16(out, static_cast<std::uint16_t>(e.recordNumber));
