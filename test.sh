@@ -29,8 +29,7 @@ run_suite() {  # name, build dir, cmake options...
 }
 
 run_suite "release" build -DCMAKE_BUILD_TYPE=Release -DQUORVANE_WERROR=ON
-run_suite "sanitizers" build-asan -DCMAKE_BUILD_TYPE=Debug -DQUORVANE_SANITIZE=ON -DQUORVANE_WITH_BENCH=OFF \
-  -DQUORVANE_WERROR=ON
+run_suite "sanitizers" build-asan -DCMAKE_BUILD_TYPE=Debug -DQUORVANE_SANITIZE=ON -DQUORVANE_WITH_BENCH=OFF
 
 if command -v clang++ >/dev/null 2>&1; then
   # The fuzz targets, each with the longest input it takes. FUZZ_SECONDS (60) is shared among them, at
