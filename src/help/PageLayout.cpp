@@ -1,6 +1,7 @@
 #include "help/PageLayout.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/figures/TrackerMarks.h"
 
@@ -93,6 +94,24 @@ int PageLayout::runWidth(const TextRun& run) const {
     return 0;
 }
 
+int PageLayout::widestLine(const std::vector<TextLine>& lines) const {
+    // Laid out on a picture too wide to break any of them.
+    const PageLayout unbroken(measure_, fonts_, std::numeric_limits<int>::max() / 2);
+    int widest = 0;
+    for (const PlacedLine& line : unbroken.layOutLines(lines))
+        if (!line.runs.empty())
+            widest = std::max(widest, line.runs.back().x + runWidth(line.runs.back().run));
+    return widest;
+}
+
+int PageLayout::widestLine(const std::vector<HelpPage>& pages) const {
+    int widest = 0;
+    for (const HelpPage& page : pages)
+        for (const PageSection& section : page.sections)
+            widest = std::max(widest, widestLine(section.lines));
+    return widest;
+}
+
 std::vector<PlacedLine> PageLayout::layOutLines(const std::vector<TextLine>& lines) const {
     std::vector<PlacedLine> out;
     // Room above the first line, so a raised exponent there keeps its top.
@@ -122,9 +141,17 @@ std::vector<PlacedLine> PageLayout::layOutLines(const std::vector<TextLine>& lin
                 continue;
             }
             const FontSpec font = fontOf(run);
+            std::string text = run.text;
+            if (current.runs.empty() && x == line.indent) {
+                // Spaces that start a line line up its figures with those of the lines around it
+                // (" 1 point" under "16 for"): each is as wide as a digit.
+                const std::size_t spaces = std::min(text.find_first_not_of(' '), text.size());
+                x += static_cast<int>(spaces) * measure(font, "0");
+                text.erase(0, spaces);
+            }
             PlacedRun piece{run, x};
             piece.run.text.clear();
-            for (std::string word : WordsOf(run.text)) {
+            for (std::string word : WordsOf(text)) {
                 std::string candidate = piece.run.text + word;
                 const bool lineHasText = !current.runs.empty() || !piece.run.text.empty();
                 if (lineHasText && x + measure(font, WithoutTrailingSpaces(candidate)) > pictureWidth_) {

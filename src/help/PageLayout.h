@@ -78,6 +78,10 @@ public:
 
     // The width of a run in its font.
     int runWidth(const TextRun& run) const;
+    // The width the widest of the lines takes when none of them is broken.
+    int widestLine(const std::vector<TextLine>& lines) const;
+    // The same for every text picture of the pages.
+    int widestLine(const std::vector<HelpPage>& pages) const;
 
     // How far an exponent stands above the line (as in the equation box: a fifth of the line).
     int raise() const { return lineHeight_ / 5; }

@@ -239,9 +239,10 @@ TEST_F(HelpScreenTest, OnASmallDisplayTheScreensFillTheWindowAndEveryPageFits) {
         EXPECT_NEAR(panel->geometry().center().x(), s->rect().center().x(), 1);
         for (int p = 1; p < o.pages; ++p)
             press(Qt::Key_Return);
-        if (o.pages > 1)
+        if (o.pages > 1) {
             for (PlotSurfaceWidget* picture : s->findChildren<PlotSurfaceWidget*>())
                 EXPECT_LE(picture->geometry().bottom(), s->previousButton().geometry().top());
+        }
     }
 }
 

@@ -123,7 +123,9 @@ TEST_F(PageLayoutTest, LongLinesBreakBetweenWordsInsideThePicture) {
         const std::size_t end = text.find_last_not_of(' ');
         EXPECT_LE(16 + 8 * static_cast<int>(end + 1), 200) << text;
         for (const PlacedRun& r : l.runs)
-            if (r.run.text.find("select") != std::string::npos) EXPECT_TRUE(r.run.bold);
+            if (r.run.text.find("select") != std::string::npos) {
+                EXPECT_TRUE(r.run.bold);
+            }
         joined += text;
     }
     EXPECT_EQ(
@@ -133,6 +135,32 @@ TEST_F(PageLayoutTest, LongLinesBreakBetweenWordsInsideThePicture) {
 
     // A line that fits stays whole.
     EXPECT_EQ(narrow.layOutLines({Line({"It fits."})}).size(), 1u);
+}
+
+TEST_F(PageLayoutTest, SpacesThatStartALineAreAsWideAsDigits) {
+    struct WideDigits : RecordingSurface {
+        using RecordingSurface::RecordingSurface;
+        int textWidth(const std::string& utf8) const override {
+            int w = 0;
+            for (char c : utf8)
+                w += c == ' ' ? 4 : 8;  // a space is half a digit, as in the fonts
+            return w;
+        }
+    } measureFonts(1, 1);
+    PageLayout fonts(measureFonts, PageFonts{}, 640);
+    const std::vector<PlacedLine> lines =
+        fonts.layOutLines({Indented(20, {" 1 point for the first glob hit on that shot"}),
+                           Indented(20, {"16 for the fifth"}), Indented(20, {"    ... and so on."})});
+    // " 1 point" and "16 for": the "1" and the "6" end in the same column, and so do the words after.
+    EXPECT_EQ(lines[0].runs[0].x, 28);
+    EXPECT_EQ(lines[0].runs[0].run.text, "1 point for the first glob hit on that shot");
+    EXPECT_EQ(lines[1].runs[0].x, 20);
+    EXPECT_EQ(lines[2].runs[0].x, 20 + 4 * 8);
+    // Spaces inside a line keep their own width.
+    EXPECT_EQ(fonts.widestLine({Line({"a b"})}), 20);
+    EXPECT_EQ(fonts.widestLine({Indented(20, {"    ... and so on."})}), 20 + 4 * 8 + 3 * 4 + 11 * 8)
+        << "the widest line is measured as it is laid out";
+    EXPECT_EQ(layout.widestLine(ExponentsSection().lines), 73 * 8);
 }
 
 TEST_F(PageLayoutTest, TabsPlaceTheExamplesInColumns) {
@@ -166,7 +194,9 @@ TEST_F(PageLayoutTest, HeadingsPicturesAndGapsStandAsThePageSays) {
         EXPECT_EQ(s.pictureHeight, layout.pictureHeight(s.lines));
         EXPECT_EQ(static_cast<int>(s.lines.size()), static_cast<int>(page.sections[i].lines.size()));
         // The next heading is half a line below the picture before it.
-        if (previousBottom >= 0) EXPECT_EQ(s.headingTop - previousBottom, H / 2);
+        if (previousBottom >= 0) {
+            EXPECT_EQ(s.headingTop - previousBottom, H / 2);
+        }
         previousBottom = s.pictureTop + s.pictureHeight;
     }
     EXPECT_GT(placed.sections[0].headingTop, placed.titleTop + placed.titleHeight);

@@ -12,12 +12,14 @@ namespace quorvane {
 
 namespace {
 
-constexpr int PictureWidth = 640;
+// The text pictures are as wide as the widest line of the screen, up to this; wider lines are broken.
+constexpr int MaxPictureWidth = 640;
 constexpr int SideMargin = 20;
 constexpr int ButtonWidth = 130;
 constexpr int ButtonHeight = 30;
 constexpr int ButtonGap = 24;
 constexpr int BottomMargin = 12;
+constexpr int ButtonGapAbove = 18;
 constexpr std::size_t MaxSections = 5;
 
 }  // namespace
@@ -34,7 +36,8 @@ HelpScreen::HelpScreen(HelpText text, Options options, QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
 
     measure_ = std::make_unique<ImagePlotSurface>(1, 1);
-    layout_ = std::make_unique<PageLayout>(*measure_, PageFonts{}, PictureWidth);
+    const int widest = PageLayout(*measure_, PageFonts{}, MaxPictureWidth).widestLine(text_.pages);
+    layout_ = std::make_unique<PageLayout>(*measure_, PageFonts{}, std::min(widest + 1, MaxPictureWidth));
 
     panel_ = new QWidget(this);
     panel_->setObjectName(QStringLiteral("panel"));
@@ -71,7 +74,7 @@ HelpScreen::HelpScreen(HelpText text, Options options, QWidget* parent)
     const int width = pageWidth();
     int height = tallest + BottomMargin;
     if (paged()) {
-        const int top = tallest + BottomMargin;
+        const int top = tallest + ButtonGapAbove;
         const int left = (width - 2 * ButtonWidth - ButtonGap) / 2;
         btnPrevious_->setGeometry(left, top, ButtonWidth, ButtonHeight);
         btnNext_->setGeometry(left + ButtonWidth + ButtonGap, top, ButtonWidth, ButtonHeight);
@@ -93,7 +96,7 @@ int HelpScreen::pageWidth() const {
     bool board = false;
     for (const HelpPage& page : text_.pages)
         board = board || page.rulesBoard;
-    return std::max(PictureWidth, board ? RulesBoardWidth : 0) + 2 * SideMargin;
+    return std::max(layout_->pictureWidth(), board ? RulesBoardWidth : 0) + 2 * SideMargin;
 }
 
 QSize HelpScreen::sizeHint() const {

@@ -1,5 +1,6 @@
 #include "help/screens/HowToWrite.h"
 
+#include <QFrame>
 #include <QKeyEvent>
 #include <algorithm>
 
@@ -16,7 +17,8 @@ namespace quorvane {
 
 namespace {
 
-constexpr int PictureWidth = 700;
+// The text pictures are as wide as their widest line, up to this; wider lines are broken.
+constexpr int MaxPictureWidth = 700;
 constexpr int SideMargin = 20;
 constexpr int BottomMargin = 12;
 constexpr int MessageHeight = 24;
@@ -60,12 +62,15 @@ HowToWrite::HowToWrite(Program program, Clipboard& clipboard, Options options, Q
     session_.initialise();
 
     measure_ = std::make_unique<ImagePlotSurface>(1, 1);
-    layout_ = std::make_unique<PageLayout>(*measure_, HowToWriteFonts(), PictureWidth);
-    placed_ = layout_->layOutPage(HowToWritePage(), 0);
+    const HelpPage page = HowToWritePage();
+    const int widest = PageLayout(*measure_, HowToWriteFonts(), MaxPictureWidth).widestLine({page});
+    const int pictureWidth = std::min(widest + 1, MaxPictureWidth);
+    layout_ = std::make_unique<PageLayout>(*measure_, HowToWriteFonts(), pictureWidth);
+    placed_ = layout_->layOutPage(page, 0);
 
     panel_ = new QWidget(this);
     panel_->setObjectName(QStringLiteral("panel"));
-    const int width = PictureWidth + 2 * SideMargin;
+    int width = pictureWidth + 2 * SideMargin;
 
     lblTitle_ = new QLabel(QString::fromStdString(placed_.title), panel_);
     lblTitle_->setObjectName(QStringLiteral("lblTitle"));
@@ -82,7 +87,7 @@ HowToWrite::HowToWrite(Program program, Clipboard& clipboard, Options options, Q
         heading->setGeometry(SideMargin, s.headingTop, width - 2 * SideMargin, s.headingHeight);
         headings_.push_back(heading);
 
-        auto* picture = new PlotSurfaceWidget(PictureWidth, std::max(s.pictureHeight, 1), panel_);
+        auto* picture = new PlotSurfaceWidget(pictureWidth, std::max(s.pictureHeight, 1), panel_);
         picture->setObjectName(QString::fromStdString(s.pictureName));
         picture->setFocusPolicy(Qt::NoFocus);
         picture->move(SideMargin, s.pictureTop);
@@ -111,10 +116,21 @@ HowToWrite::HowToWrite(Program program, Clipboard& clipboard, Options options, Q
     // "Practice here:" and the box stand together in the middle, a line below the last picture; the
     // message line is below the box.
     const int captionWidth = lblPractice_->sizeHint().width() + 4;
+    if (captionWidth + 8 + box_->width() + 2 * SideMargin > width) {
+        width = captionWidth + 8 + box_->width() + 2 * SideMargin;
+        lblTitle_->setGeometry(0, placed_.titleTop, width, placed_.titleHeight);
+    }
     const int rowTop = placed_.bottom + layout_->lineHeight();
     const int rowLeft = std::max(SideMargin, (width - captionWidth - 8 - box_->width()) / 2);
     lblPractice_->setGeometry(rowLeft, rowTop, captionWidth, box_->height());
     box_->move(rowLeft + captionWidth + 8, rowTop);
+    // The white box on the white form gets a sunken frame around it.
+    auto* frame = new QFrame(panel_);
+    frame->setObjectName(QStringLiteral("shpEqArrow"));
+    frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    frame->setLineWidth(2);
+    frame->setGeometry(box_->geometry().adjusted(-2, -2, 2, 2));
+    frame->lower();
     const int messageTop = rowTop + box_->height() + 6;
     lblMessage_->setGeometry(SideMargin, messageTop, width - 2 * SideMargin, MessageHeight);
 
