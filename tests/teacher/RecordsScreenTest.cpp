@@ -76,7 +76,7 @@ TEST_F(RecordsScreenTest, DeleteAsksFirstAndDeletingAllKeepsTheOldDates) {
     EXPECT_EQ(dialogs.shown().back().text, "You are about to delete 3 records permanently.");
     EXPECT_TRUE(namesOf(path, Section::ZogletsNovice).empty());
     EXPECT_EQ(label("lblNoScores"), "No scores have been recorded yet.");
-    EXPECT_FALSE(records()->table().isVisible());
+    EXPECT_TRUE(records()->model().rows().empty());
     const SectionIndex index = indexOf(path, Section::ZogletsNovice);
     EXPECT_EQ(index.dateOfSlot(1), "01-02-2026") << "the old dates stay in the index";
 }

@@ -184,7 +184,6 @@ void OTSeeRecs::confirmEdit() {
 void OTSeeRecs::showState() {
     const bool editing = model_.editing();
     lblNoScores_->setVisible(model_.noScores());
-    table_->setVisible(!model_.noScores());
     lblSelectHint_->setVisible(!editing);
     lblDeselectHint_->setVisible(!editing);
     editPart_->setVisible(editing);

@@ -38,8 +38,8 @@ int RecordsTable::rowHeight() const {
 }
 
 QSize RecordsTable::sizeHint() const {
-    const int rows = std::max<int>(1, static_cast<int>(model_.rows().size()));
-    return {400, kTop * 2 + rows * rowHeight()};
+    // Room for a full section, so the screen keeps its size whatever the section holds.
+    return {400, kTop * 2 + SectionIndex::kSlots * rowHeight()};
 }
 
 RecordsTable::Columns RecordsTable::columns() const {

@@ -27,6 +27,14 @@ SoundSet::SoundSet(TeacherFrame& frame) : TeacherPage(frame, "SoundSet"), model_
         second->setObjectName(QString::fromLatin1(secondName));
         for (QRadioButton* option : {first, second}) {
             option->setFont(font(11, model_.optionsBold()));
+            if (model_.optionsBold()) {
+                // The settings of a read-only file stay readable although they cannot be changed.
+                QPalette readable = option->palette();
+                readable.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x30, 0x30, 0x30));
+                readable.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0x30, 0x30, 0x30));
+                readable.setColor(QPalette::Disabled, QPalette::Text, QColor(0x30, 0x30, 0x30));
+                option->setPalette(readable);
+            }
             column->addWidget(option);
         }
         body().addWidget(box);

@@ -148,6 +148,18 @@ QBoxLayout* TeacherPage::buttonRow(std::initializer_list<QWidget*> buttons) {
     return row;
 }
 
+bool TeacherPage::event(QEvent* event) {
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::LayoutRequest) {
+        auto* window = qobject_cast<QMdiSubWindow*>(parentWidget());
+        if (window && !window->isMaximized() && !window->isMinimized()) {
+            const QSize missing = sizeHint().expandedTo(size()) - size();
+            if (missing.width() > 0 || missing.height() > 0) window->resize(window->size() + missing);
+        }
+    }
+    return handled;
+}
+
 void TeacherPage::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
     if (!event->isAccepted() || leaving_) return;

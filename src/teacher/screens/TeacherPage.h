@@ -67,6 +67,8 @@ protected:
     void setBodyWidth(int width);
 
     void closeEvent(QCloseEvent* event) override;
+    // A screen whose content grows (a notice, the created file's text) makes its window larger.
+    bool event(QEvent* event) override;
 
 private:
     TeacherFrame& frame_;
