@@ -1,5 +1,7 @@
 #include "games/tracker/TrackerChoice.h"
 
+#include <algorithm>
+
 #include <cmath>
 
 #include "platform/Random.h"
@@ -22,9 +24,11 @@ void drawFurtherMarks(TrackerChoice& choice, int last, Random& random) {
         choice.marks[static_cast<std::size_t>(i - 1)] = drawOneTo(random, 2);
 }
 
-// Every graph from 3 to n takes the type of its mark.
+// Every graph from 3 to n takes the type of its mark (n never past the six a game holds: a hand-over
+// asking for more is refused by ChoiceProblem, never written past the arrays).
 void typesFromMarks(TrackerChoice& choice) {
-    for (int i = 3; i <= choice.graphs; ++i)
+    const int last = std::min(choice.graphs, TrackerChoice::MaxGraphs);
+    for (int i = 3; i <= last; ++i)
         choice.types[static_cast<std::size_t>(i - 1)] = choice.typeOfMark(choice.markOf(i));
 }
 
