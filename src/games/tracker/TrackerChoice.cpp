@@ -1,7 +1,6 @@
 #include "games/tracker/TrackerChoice.h"
 
 #include <algorithm>
-
 #include <cmath>
 
 #include "platform/Random.h"
