@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/Dialogs.h"
+#include "platform/posix/LockedReplace.h"
 
 namespace quorvane {
 
@@ -80,21 +81,7 @@ SavedGridReadResult ReadSavedGrid(FileSystem& files, const std::string& path) {
 FileStatus WriteSavedGrid(FileSystem& files, const std::string& path, const SavedGridRecord& record) {
     try {
         const SavedGridBytes bytes = EncodeSavedGrid(record);
-        // An existing file is held under the whole-file write lock while it is replaced, so a station
-        // writing it at the same moment, or a file this user may not write, refuses the save.
-        std::unique_ptr<RandomAccessFile> held;
-        if (files.exists(path)) {
-            OpenResult opened = files.open(path, OpenMode::ExclusiveWrite);
-            if (opened.status.failure == FileFailure::LockingUnsupported)
-                opened = files.open(path, OpenMode::PlainWrite);
-            if (!opened.status.ok()) return opened.status;
-            held = std::move(opened.file);
-        }
-        // Replaced whole: a longer file keeps nothing past the record, and a write that fails leaves
-        // the old file as it was.
-        const FileStatus written = files.replaceFile(path, bytes);
-        if (held) held->close();
-        return written;
+        return ReplaceFileHoldingLock(files, path, bytes);
     } catch (const std::exception& e) {
         FileStatus status = FileStatus::fromErrno(EIO);
         status.text = e.what();

@@ -10,6 +10,7 @@
 #include "games/zoglets/ZogletsReplay.h"
 #include "records/RecordBytes.h"
 #include "records/TamperCode.h"
+#include "platform/posix/LockedReplace.h"
 
 namespace quorvane {
 
@@ -128,19 +129,7 @@ SavedGameRead ReadSavedGame(FileSystem& files, const std::string& path) {
 FileStatus WriteSavedGame(FileSystem& files, const std::string& path, const GlobGameRecord& record) {
     try {
         const RecordBytes bytes = record.toBytes();
-        // An existing file is held under the whole-file write lock while it is replaced, so a station
-        // writing it at the same moment, or a file this user may not write, refuses the save.
-        std::unique_ptr<RandomAccessFile> held;
-        if (files.exists(path)) {
-            OpenResult opened = files.open(path, OpenMode::ExclusiveWrite);
-            if (opened.status.failure == FileFailure::LockingUnsupported)
-                opened = files.open(path, OpenMode::PlainWrite);
-            if (!opened.status.ok()) return opened.status;
-            held = std::move(opened.file);
-        }
-        const FileStatus written = files.replaceFile(path, bytes);
-        if (held) held->close();
-        return written;
+        return ReplaceFileHoldingLock(files, path, bytes);
     } catch (const std::exception& e) {
         FileStatus status = FileStatus::fromErrno(EIO);
         status.text = e.what();
