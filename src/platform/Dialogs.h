@@ -5,7 +5,9 @@
 
 namespace quorvane {
 
-enum class DialogButtons { Ok, OkCancel, YesNo, RetryCancel };
+// OkCancelDefaultCancel: OK and Cancel with Cancel as the default button (the questions before something
+// is deleted or lost).
+enum class DialogButtons { Ok, OkCancel, OkCancelDefaultCancel, YesNo, RetryCancel };
 enum class DialogIcon { None, Information, Warning, Critical, Question };
 enum class DialogAnswer { Ok, Cancel, Yes, No, Retry };
 

@@ -65,8 +65,8 @@ int addFilesToList(RecordsList& list, bool allowMany, RecordsAccess& access) {
         if (!allowMany) break;
     }
     if (list.full()) {
-        notice(dialogs, "Your list has the maximum number (" + std::to_string(RecordsList::kMaxIndex) + ") " +
-                            "of files on it.");
+        notice(dialogs, "Your list has the maximum number (" + std::to_string(RecordsList::kMaxIndex + 1) +
+                            ") " + "of files on it.");
     }
     return list.size() - before;
 }
@@ -223,6 +223,21 @@ void ListEditor::moveSelectedTo(int target) {
     listChanged();
 }
 
+FileLook lookForFile(FileSystem& files, const std::string& path) {
+    if (files.exists(path)) return {EntryCheck::Found, {}};
+    // Not there as a file: a name that leads nowhere is missing; a test that cannot be made (no right to
+    // look into a folder, say) is an error.
+    const LengthResult looked = files.length(path);
+    const bool missing = looked.status.ok() || looked.status.failure == FileFailure::NotFound ||
+                         looked.status.code == ENOTDIR || path.empty();
+    if (missing) return {EntryCheck::Missing, {}};
+    return {EntryCheck::CheckFailed, looked.status.text};
+}
+
+std::string verifyFailedMessage(const std::string& path, const std::string& errorText) {
+    return "An error occurred while attempting to verify file " + path + ":  " + errorText;
+}
+
 std::vector<EntryCheck> ListEditor::verify() {
     clearSelection();
     FileSystem& files = access_.files();
@@ -231,7 +246,8 @@ std::vector<EntryCheck> ListEditor::verify() {
     for (int i = 0; i <= list_.lastIndex(); ++i) {
         const std::string& path = list_.entry(i).path;
         auto& mark = marks_[static_cast<std::size_t>(i)];
-        if (files.exists(path)) {
+        const FileLook look = lookForFile(files, path);
+        if (look.check == EntryCheck::Found) {
             mark = EntryCheck::Found;
             if (i == 0 && files.isReadOnly(path)) {
                 message(
@@ -240,14 +256,9 @@ std::vector<EntryCheck> ListEditor::verify() {
             }
             continue;
         }
-        // Not there as a file: a name that leads nowhere is missing; a test that cannot be made (no right
-        // to look into a folder, say) is an error.
-        const LengthResult looked = files.length(path);
-        const bool missing = looked.status.ok() || looked.status.failure == FileFailure::NotFound ||
-                             looked.status.code == ENOTDIR || path.empty();
-        if (!missing) {
+        if (look.check == EntryCheck::CheckFailed) {
             mark = EntryCheck::CheckFailed;
-            message("An error occurred while attempting to verify file " + path + ":  " + looked.status.text);
+            message(verifyFailedMessage(path, look.errorText));
             return marks_;
         }
         mark = EntryCheck::Missing;
@@ -290,7 +301,7 @@ ListExitDecision ListEditor::exit(const std::string& gamesRecordsPath, const std
     if (list_.changed) {
         const DialogAnswer answer =
             access_.dialogs().message(list_texts::kChangesNotSaved, list_texts::kChangesNotSavedTitle,
-                                      DialogButtons::OkCancel, DialogIcon::Question);
+                                      DialogButtons::OkCancelDefaultCancel, DialogIcon::Question);
         if (answer != DialogAnswer::Ok) return decision;
     }
     decision.leave = true;

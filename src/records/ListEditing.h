@@ -96,6 +96,16 @@ MakeNewListNext makeNewList(RecordsList& list, RecordsAccess& access);
 // What Verify found of an entry's file.
 enum class EntryCheck { NotChecked, Found, Missing, CheckFailed };
 
+// Whether a file is at a path: Found, Missing (nothing there, or a folder on the way is not one), or
+// CheckFailed when the test itself could not be made (errorText says why).
+struct FileLook {
+    EntryCheck check = EntryCheck::NotChecked;
+    std::string errorText;
+};
+FileLook lookForFile(FileSystem& files, const std::string& path);
+// "An error occurred while attempting to verify file " + path + ":  " + the error text.
+std::string verifyFailedMessage(const std::string& path, const std::string& errorText);
+
 // What the editor's Exit leads to.
 struct ListExitDecision {
     bool leave = false;  // false: the editor stays open

@@ -352,6 +352,11 @@ void MDI::setTeacherReadOnly(bool readOnly) {
     menuItem(MenuItemId::TOpasswords)->setEnabled(!readOnly);
 }
 
+void MDI::setTeacherListItemsEnabled(bool enabled) {
+    menuItem(MenuItemId::TOchreclist)->setEnabled(enabled);
+    menuItem(MenuItemId::TOeditsave)->setEnabled(enabled);
+}
+
 void MDI::uncheckTeacherItem() {
     check(checkedTOItem_, false);
     checkedTOItem_ = nullptr;

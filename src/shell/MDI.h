@@ -101,6 +101,7 @@ public:
     void setTeacherMenuEnabled(bool enabled) override;
     // A read-only Teacher Options Records file: see-only items instead of the change items.
     void setTeacherReadOnly(bool readOnly) override;
+    void setTeacherListItemsEnabled(bool enabled) override;
     void uncheckTeacherItem() override;
     void closeTeacherMenu() override;
 

@@ -212,8 +212,8 @@ TeacherStep OTSeeRecsModel::deleteSelected() {
     const int k = selectedCount();
     const std::string text =
         "You are about to delete " + std::to_string(k) + " record" + (k == 1 ? " " : "s ") + "permanently.";
-    if (context_.dialogs().message(text, "Warning", DialogButtons::OkCancel, DialogIcon::Warning) !=
-        DialogAnswer::Ok) {
+    if (context_.dialogs().message(text, "Warning", DialogButtons::OkCancelDefaultCancel,
+                                   DialogIcon::Warning) != DialogAnswer::Ok) {
         return stay();
     }
     const AccessAnswer access = checkVisitAccess(context_, AccessCheck::Regular);

@@ -15,6 +15,7 @@ enum class TeacherScreen {
     Passwds,
     FriendorFoeMaster,
     MainMenu,       // OTMainMenu
+    EditSave,       // the list editor
     Welcome,        // the application's welcome screen: the Records file could not be read
     Close,          // the screen closes and nothing opens in its place
     ZogletsReplay,  // ZOReplay with the records screen's queue

@@ -55,6 +55,9 @@ public:
     virtual void setTeacherMenuEnabled(bool) {}
     // A read-only Teacher Options Records file: the see-only items instead of the change items.
     virtual void setTeacherReadOnly(bool) {}
+    // "Choose a &Records File in your list" and "&Edit or Save your current list of Files" are usable
+    // exactly when the working list is not empty.
+    virtual void setTeacherListItemsEnabled(bool) {}
     // Unchecks the Teacher Options item checked last.
     virtual void uncheckTeacherItem() {}
     // The last Teacher Options screen has closed: the menu is hidden, disabled and unchecked, and the

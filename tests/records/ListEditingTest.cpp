@@ -78,7 +78,7 @@ TEST_F(ListEditingTest, AddingAListOfFourteenTakesElevenAndSaysTheListIsFull) {
     EXPECT_EQ(list_.entry(10).path, "/srv/class10.zog");
     EXPECT_EQ(list_.listFileName, dir_.file("big.zox"));
     EXPECT_TRUE(list_.changed);
-    EXPECT_EQ(messages(), std::vector<std::string>{"Your list has the maximum number (10) of files on it."});
+    EXPECT_EQ(messages(), std::vector<std::string>{"Your list has the maximum number (11) of files on it."});
     // The full list asks for no further file.
     EXPECT_EQ(dialogs_.shown().size(), 2u);
 }

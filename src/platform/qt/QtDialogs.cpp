@@ -37,6 +37,8 @@ ButtonSet toQtButtons(DialogButtons buttons) {
     switch (buttons) {
         case DialogButtons::OkCancel:
             return {QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok, QMessageBox::Cancel};
+        case DialogButtons::OkCancelDefaultCancel:
+            return {QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel, QMessageBox::Cancel};
         case DialogButtons::YesNo:
             return {QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes, QMessageBox::No};
         case DialogButtons::RetryCancel:

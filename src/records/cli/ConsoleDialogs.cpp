@@ -10,6 +10,7 @@ DialogAnswer ConsoleDialogs::message(const std::string& text, const std::string&
         case DialogButtons::Ok:
             return DialogAnswer::Ok;
         case DialogButtons::OkCancel:
+        case DialogButtons::OkCancelDefaultCancel:
         case DialogButtons::RetryCancel:
             return DialogAnswer::Cancel;
         case DialogButtons::YesNo:

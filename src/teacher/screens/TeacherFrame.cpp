@@ -5,10 +5,15 @@
 #include "games/common/RecordReplays.h"
 #include "teacher/VisitAccess.h"
 #include "teacher/screens/CheckDiskPass.h"
+#include "teacher/screens/ChooseListDisk.h"
 #include "teacher/screens/ChoosePasswd.h"
+#include "teacher/screens/ChooseRecList.h"
 #include "teacher/screens/CreateRecFile.h"
+#include "teacher/screens/DelayedDialogPage.h"
+#include "teacher/screens/EditSave.h"
 #include "teacher/screens/FriendorFoe.h"
 #include "teacher/screens/IntroMakePasswd.h"
+#include "teacher/screens/MakeNewList.h"
 #include "teacher/screens/NewTitle.h"
 #include "teacher/screens/OTMainMenu.h"
 #include "teacher/screens/OTSeeRecs.h"
@@ -74,6 +79,27 @@ void TeacherFrame::openItem(MenuItemId item) {
         case MenuItemId::TOcreaterecfile:
             show(new CreateRecFile(*this), current_);
             return;
+        case MenuItemId::TOchreclist:
+            show(new ChooseRecList(*this), current_);
+            return;
+        case MenuItemId::TOchrecdisk:
+            show(makeChooseRecDisk(*this), current_);
+            return;
+        case MenuItemId::TOchlistfile:
+            show(new ChooseListDisk(*this), current_);
+            return;
+        case MenuItemId::TOcreatelist:
+            show(new MakeNewList(*this), current_);
+            return;
+        case MenuItemId::TOeditsave:
+            open(TeacherScreen::EditSave, current_);
+            return;
+        case MenuItemId::TOconvertrecfile:
+            show(makeConvertRecFile(*this), current_);
+            return;
+        case MenuItemId::TOconvertlistfile:
+            show(makeConvertListFile(*this), current_);
+            return;
         default:
             return;
     }
@@ -138,6 +164,9 @@ void TeacherFrame::open(TeacherScreen screen, TeacherPage* from, bool masterNowB
         case TeacherScreen::MainMenu:
             page = new OTMainMenu(*this);
             break;
+        case TeacherScreen::EditSave:
+            page = new EditSave(*this);
+            break;
         default:
             return;
     }
@@ -159,6 +188,7 @@ void TeacherFrame::show(TeacherPage* page, TeacherPage* from) {
         if (!watched) return;
         host_.setTeacherReadOnly(context_.teacherFile().readOnly);
         host_.setTeacherMenuEnabled(watched->menuEnabled());
+        host_.setTeacherListItemsEnabled(!context_.records.workingList.empty());
         watched->activated();
     };
     host_.addScreen(page, role);

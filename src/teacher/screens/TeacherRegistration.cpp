@@ -10,10 +10,13 @@ namespace quorvane {
 namespace {
 
 constexpr MenuItemId kTeacherItems[] = {
-    MenuItemId::TOzoNovice0,     MenuItemId::TOzoNovice1, MenuItemId::TOzoExpert0, MenuItemId::TOzoExpert1,
-    MenuItemId::TOtrNovice0,     MenuItemId::TOtrNovice1, MenuItemId::TOtrExpert0, MenuItemId::TOtrExpert1,
-    MenuItemId::TOnewtitle,      MenuItemId::TOpasswords, MenuItemId::TOsound0,    MenuItemId::TOsound1,
-    MenuItemId::TOcreaterecfile,
+    MenuItemId::TOzoNovice0,      MenuItemId::TOzoNovice1,       MenuItemId::TOzoExpert0,
+    MenuItemId::TOzoExpert1,      MenuItemId::TOtrNovice0,       MenuItemId::TOtrNovice1,
+    MenuItemId::TOtrExpert0,      MenuItemId::TOtrExpert1,       MenuItemId::TOnewtitle,
+    MenuItemId::TOpasswords,      MenuItemId::TOsound0,          MenuItemId::TOsound1,
+    MenuItemId::TOcreaterecfile,  MenuItemId::TOchreclist,       MenuItemId::TOchrecdisk,
+    MenuItemId::TOchlistfile,     MenuItemId::TOcreatelist,      MenuItemId::TOeditsave,
+    MenuItemId::TOconvertrecfile, MenuItemId::TOconvertlistfile,
 };
 
 }  // namespace

@@ -52,6 +52,8 @@ TEST_F(PlatformQtDialogs, MessageBoxesHaveTheirButtonsIconAndTitle) {
          QMessageBox::Ok, DialogAnswer::Ok},
         {DialogButtons::OkCancel, DialogIcon::Warning, QMessageBox::Ok | QMessageBox::Cancel,
          QMessageBox::Warning, QMessageBox::Cancel, DialogAnswer::Cancel},
+        {DialogButtons::OkCancelDefaultCancel, DialogIcon::Warning, QMessageBox::Ok | QMessageBox::Cancel,
+         QMessageBox::Warning, QMessageBox::Ok, DialogAnswer::Ok},
         {DialogButtons::YesNo, DialogIcon::Question, QMessageBox::Yes | QMessageBox::No,
          QMessageBox::Question, QMessageBox::No, DialogAnswer::No},
         {DialogButtons::YesNo, DialogIcon::None, QMessageBox::Yes | QMessageBox::No, QMessageBox::NoIcon,
@@ -83,7 +85,7 @@ TEST_F(PlatformQtDialogs, MessageBoxesHaveTheirButtonsIconAndTitle) {
     }
 }
 
-TEST_F(PlatformQtDialogs, EnterTakesTheFirstButtonAndEscapeTheSafeOne) {
+TEST_F(PlatformQtDialogs, EnterTakesTheDefaultButtonAndEscapeTheSafeOne) {
     struct Case {
         DialogButtons buttons;
         Qt::Key key;
@@ -97,6 +99,9 @@ TEST_F(PlatformQtDialogs, EnterTakesTheFirstButtonAndEscapeTheSafeOne) {
         {DialogButtons::OkCancel, Qt::Key_Return, DialogAnswer::Ok},
         {DialogButtons::YesNo, Qt::Key_Return, DialogAnswer::Yes},
         {DialogButtons::RetryCancel, Qt::Key_Return, DialogAnswer::Retry},
+        // The questions before something is lost take Cancel on Enter as on Esc.
+        {DialogButtons::OkCancelDefaultCancel, Qt::Key_Return, DialogAnswer::Cancel},
+        {DialogButtons::OkCancelDefaultCancel, Qt::Key_Escape, DialogAnswer::Cancel},
     };
     for (const Case& c : cases) {
         whenModalShows([&](QWidget* w) { QTest::keyClick(w, c.key); });
