@@ -1,13 +1,16 @@
 #include "teacher/screens/SelectableLines.h"
 
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 
 namespace quorvane {
 
 namespace {
 
-constexpr int kPadding = 4;  // left and right of a line's text
+constexpr int kPadding = 4;          // left and right of a line's text
+constexpr int kNarrowestView = 120;  // a view never gets narrower than this
 
 }  // namespace
 
@@ -37,13 +40,25 @@ int SelectableLines::lineHeight() const {
     return fontMetrics().height() + 2;
 }
 
+QFont SelectableLines::lineFont(const Line& line) const {
+    QFont f = font();
+    f.setUnderline(line.underlined);
+    return f;
+}
+
+QString SelectableLines::shownText(const Line& line) const {
+    const int room = std::max(0, width() - 2 * kPadding);
+    return QFontMetrics(lineFont(line)).elidedText(line.text, Qt::ElideMiddle, room);
+}
+
+int SelectableLines::shownWidth(const Line& line) const {
+    return QFontMetrics(lineFont(line)).horizontalAdvance(shownText(line)) + 2 * kPadding;
+}
+
 int SelectableLines::widestLine() const {
     int widest = 0;
-    for (const Line& line : lines_) {
-        QFont f = font();
-        f.setUnderline(line.underlined);
-        widest = std::max(widest, QFontMetrics(f).horizontalAdvance(line.text));
-    }
+    for (const Line& line : lines_)
+        widest = std::max(widest, QFontMetrics(lineFont(line)).horizontalAdvance(line.text));
     return widest + 2 * kPadding;
 }
 
@@ -51,15 +66,17 @@ QRect SelectableLines::lineRect(int line) const {
     return {0, kPadding + line * lineHeight(), width(), lineHeight()};
 }
 
+QRect SelectableLines::textRect(int line) const {
+    QRect r = lineRect(line);
+    r.setWidth(shownWidth(lines_[static_cast<std::size_t>(line)]));
+    return r;
+}
+
 int SelectableLines::lineAt(QPoint point) const {
     for (int i = 0; i < static_cast<int>(lines_.size()); ++i) {
-        const QRect r = lineRect(i);
         // Only the text of a line is the line; the rest of its row is background.
-        QFont f = font();
-        f.setUnderline(lines_[static_cast<std::size_t>(i)].underlined);
-        const int textWidth =
-            QFontMetrics(f).horizontalAdvance(lines_[static_cast<std::size_t>(i)].text) + 2 * kPadding;
-        if (r.contains(point) && point.x() < textWidth) return i;
+        if (lineRect(i).contains(point) && point.x() < shownWidth(lines_[static_cast<std::size_t>(i)]))
+            return i;
     }
     return -1;
 }
@@ -68,22 +85,25 @@ QSize SelectableLines::sizeHint() const {
     return {widestLine(), static_cast<int>(lines_.size()) * lineHeight() + 2 * kPadding};
 }
 
+QSize SelectableLines::minimumSizeHint() const {
+    const QSize wanted = sizeHint();
+    return {std::min(wanted.width(), kNarrowestView), wanted.height()};
+}
+
 void SelectableLines::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     for (int i = 0; i < static_cast<int>(lines_.size()); ++i) {
         const Line& line = lines_[static_cast<std::size_t>(i)];
-        QFont f = font();
-        f.setUnderline(line.underlined);
-        painter.setFont(f);
+        painter.setFont(lineFont(line));
         const QRect r = lineRect(i);
         const bool selected = line.entry == selected_;
         if (selected) {
             QRect text = r;
-            text.setWidth(QFontMetrics(f).horizontalAdvance(line.text) + 2 * kPadding);
+            text.setWidth(shownWidth(line));
             painter.fillRect(text, Qt::black);
         }
-        painter.setPen(selected ? Qt::white : Qt::black);
-        painter.drawText(r.adjusted(kPadding, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, line.text);
+        painter.setPen(selected ? QColor(Qt::white) : line.colour);
+        painter.drawText(r.adjusted(kPadding, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, shownText(line));
     }
 }
 
@@ -100,6 +120,24 @@ void SelectableLines::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
     const int line = lineAt(event->position().toPoint());
     if (line >= 0) Q_EMIT lineDoubleClicked(line);
+}
+
+bool SelectableLines::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        const int line = lineAt(help->pos());
+        if (line >= 0) {
+            const Line& shown = lines_[static_cast<std::size_t>(line)];
+            if (shownText(shown) != shown.text) {
+                QToolTip::showText(help->globalPos(), shown.text, this, lineRect(line));
+                return true;
+            }
+        }
+        QToolTip::hideText();
+        event->ignore();
+        return true;
+    }
+    return QWidget::event(event);
 }
 
 }  // namespace quorvane
