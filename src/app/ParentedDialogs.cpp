@@ -14,6 +14,11 @@ std::optional<std::string> ParentedDialogs::openFile(const std::string& title, c
     return QtDialogs(parent_).openFile(title, filter, startPath);
 }
 
+std::optional<std::string> ParentedDialogs::saveNewFile(const std::string& title, const std::string& filter,
+                                                        const std::string& startPath) {
+    return QtDialogs(parent_).saveNewFile(title, filter, startPath);
+}
+
 std::optional<std::string> ParentedDialogs::saveFile(const std::string& title, const std::string& filter,
                                                      const std::string& startPath) {
     return QtDialogs(parent_).saveFile(title, filter, startPath);

@@ -19,6 +19,8 @@ public:
                                         const std::string& startPath) override;
     std::optional<std::string> saveFile(const std::string& title, const std::string& filter,
                                         const std::string& startPath) override;
+    std::optional<std::string> saveNewFile(const std::string& title, const std::string& filter,
+                                           const std::string& startPath) override;
     std::optional<std::string> askText(const std::string& prompt, const std::string& title,
                                        const std::string& initial, int maxLength) override;
 

@@ -22,6 +22,12 @@ public:
                                                 const std::string& startPath) = 0;
     virtual std::optional<std::string> saveFile(const std::string& title, const std::string& filter,
                                                 const std::string& startPath) = 0;
+    // The save dialog for a file that must not exist yet (a converted file never replaces another): the
+    // dialog does not offer to replace a file, the caller refuses one that exists.
+    virtual std::optional<std::string> saveNewFile(const std::string& title, const std::string& filter,
+                                                   const std::string& startPath) {
+        return saveFile(title, filter, startPath);
+    }
     // A one-line text question (the players' name dialog); nullopt when cancelled.
     virtual std::optional<std::string> askText(const std::string& prompt, const std::string& title,
                                                const std::string& initial, int maxLength) = 0;

@@ -154,8 +154,8 @@ int runConvertRecFile(ConversionServices& services) {
         }
         for (;;) {
             const std::optional<std::string> target = chosenFile(
-                dialogs.saveFile(conversion_texts::kSaveRecordsTitle, conversion_texts::kNewRecordsFilter,
-                                 proposedConvertedName(*source, ".zog")));
+                dialogs.saveNewFile(conversion_texts::kSaveRecordsTitle, conversion_texts::kNewRecordsFilter,
+                                    proposedConvertedName(*source, ".zog")));
             if (!target) return converted;
             ConversionResult result;
             {
@@ -187,8 +187,8 @@ int runConvertListFile(ConversionServices& services) {
             list.append(e.path, e.title);
         for (;;) {
             const std::optional<std::string> target = chosenFile(
-                dialogs.saveFile(conversion_texts::kSaveListTitle, conversion_texts::kNewListFilter,
-                                 proposedConvertedName(*source, ".zox")));
+                dialogs.saveNewFile(conversion_texts::kSaveListTitle, conversion_texts::kNewListFilter,
+                                    proposedConvertedName(*source, ".zox")));
             if (!target) return converted;
             const ConversionResult result = createTarget(services.files, *target, listFileBytes(list));
             if (result.ok()) break;

@@ -90,12 +90,14 @@ std::string QtDialogs::firstExtension(const std::string& filter) {
 }
 
 std::optional<std::string> QtDialogs::fileDialog(bool save, const std::string& title,
-                                                 const std::string& filter, const std::string& startPath) {
+                                                 const std::string& filter, const std::string& startPath,
+                                                 bool askBeforeReplacing) {
     QFileDialog dialog(parent_, QString::fromStdString(title), QString::fromStdString(startPath),
                        QString::fromStdString(filter));
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     if (save) dialog.setDefaultSuffix(QString::fromStdString(firstExtension(filter)));
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !askBeforeReplacing);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     const QStringList files = dialog.selectedFiles();
     if (files.isEmpty() || files.first().isEmpty()) return std::nullopt;
@@ -110,6 +112,11 @@ std::optional<std::string> QtDialogs::openFile(const std::string& title, const s
 std::optional<std::string> QtDialogs::saveFile(const std::string& title, const std::string& filter,
                                                const std::string& startPath) {
     return fileDialog(true, title, filter, startPath);
+}
+
+std::optional<std::string> QtDialogs::saveNewFile(const std::string& title, const std::string& filter,
+                                                  const std::string& startPath) {
+    return fileDialog(true, title, filter, startPath, false);
 }
 
 std::optional<std::string> QtDialogs::askText(const std::string& prompt, const std::string& title,

@@ -25,6 +25,8 @@ public:
     // The first filter's extension is added to a name typed without one.
     std::optional<std::string> saveFile(const std::string& title, const std::string& filter,
                                         const std::string& startPath) override;
+    std::optional<std::string> saveNewFile(const std::string& title, const std::string& filter,
+                                           const std::string& startPath) override;
     // The text box takes at most maxLength characters (no limit when maxLength <= 0).
     std::optional<std::string> askText(const std::string& prompt, const std::string& title,
                                        const std::string& initial, int maxLength) override;
@@ -34,7 +36,7 @@ public:
 
 private:
     std::optional<std::string> fileDialog(bool save, const std::string& title, const std::string& filter,
-                                          const std::string& startPath);
+                                          const std::string& startPath, bool askBeforeReplacing = true);
 
     QWidget* parent_;
 };

@@ -169,6 +169,26 @@ TEST_F(PlatformQtDialogs, FileDialogsUseTheFilterAndReturnThePath) {
     EXPECT_EQ(dialogs.saveFile("Save the game", filter, dir.path().toStdString()),
               std::optional<std::string>(dir.filePath("my work.zom").toStdString()))
         << "a name typed without extension gets the first filter's";
+
+    // A converted file never replaces another: its dialog does not ask about replacing, the ordinary
+    // save dialog does.
+    bool asksBeforeReplacing = true;
+    whenModalShows([&](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        ASSERT_NE(dialog, nullptr);
+        asksBeforeReplacing = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
+        dialog->reject();
+    });
+    EXPECT_EQ(dialogs.saveNewFile("Converted file", filter, dir.path().toStdString()), std::nullopt);
+    EXPECT_FALSE(asksBeforeReplacing);
+    whenModalShows([&](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        ASSERT_NE(dialog, nullptr);
+        asksBeforeReplacing = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
+        dialog->reject();
+    });
+    EXPECT_EQ(dialogs.saveFile("Save the game", filter, dir.path().toStdString()), std::nullopt);
+    EXPECT_TRUE(asksBeforeReplacing);
 }
 
 TEST(PlatformQtDialogsFilter, FirstExtension) {
