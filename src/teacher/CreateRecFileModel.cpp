@@ -10,6 +10,16 @@
 
 namespace quorvane {
 
+namespace {
+
+std::string folderOf(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+}  // namespace
+
 std::string CreateRecFileModel::progressText(int record) {
     std::string text(" ");
     text += std::to_string(record);
@@ -35,7 +45,10 @@ std::string CreateRecFileModel::createdMessage(const std::string& path, const st
 
 TeacherStep CreateRecFileModel::ok(const Progress& progress) {
     const NamedRecordsFile& source = context_.records.teacherFile;
-    std::optional<std::string> chosen = context_.dialogs().saveFile(kDialogTitle, kDialogFilter, source.path);
+    // The dialog opens in the folder of the file maintained, with no name given: a name preset to that
+    // file would let one press of Enter (and a Yes) replace the class's records with empty ones.
+    std::optional<std::string> chosen =
+        context_.dialogs().saveFile(kDialogTitle, kDialogFilter, folderOf(source.path));
     if (!chosen || chosen->empty()) return goTo(TeacherScreen::MainMenu);
     const std::string path = *chosen;
 

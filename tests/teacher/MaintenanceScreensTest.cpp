@@ -124,6 +124,8 @@ TEST_F(MaintenanceScreenTest, ACreatedFileHasTheSourcesPasswordsAndSoundAndBecom
     click("btnOK");
     ASSERT_EQ(screenName(), "CreateRecFile");
     EXPECT_EQ(dialogs.shown().back().title, "Create a New Records File");
+    EXPECT_EQ(dialogs.shown().back().startPath, folder.path())
+        << "the dialog opens in the file's folder without naming the file, which Enter would replace";
     EXPECT_EQ(std::filesystem::file_size(made), 46080u);
     EXPECT_TRUE(passwordIs(made, PasswordKind::Regular, "T1"));
     EXPECT_TRUE(passwordIs(made, PasswordKind::Master, "M1"));

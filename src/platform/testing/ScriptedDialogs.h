@@ -18,6 +18,7 @@ public:
         std::string kind;  // "message", "open", "save", "ask"
         std::string text;
         std::string title;
+        std::string startPath = {};  // where a file dialog opened
     };
 
     void answerMessage(DialogAnswer a) { messageAnswers_.push_back(a); }
@@ -36,13 +37,13 @@ public:
         return a;
     }
     std::optional<std::string> openFile(const std::string& title, const std::string& filter,
-                                        const std::string&) override {
-        shown_.push_back({"open", filter, title});
+                                        const std::string& startPath) override {
+        shown_.push_back({"open", filter, title, startPath});
         return nextFile(title);
     }
     std::optional<std::string> saveFile(const std::string& title, const std::string& filter,
-                                        const std::string&) override {
-        shown_.push_back({"save", filter, title});
+                                        const std::string& startPath) override {
+        shown_.push_back({"save", filter, title, startPath});
         return nextFile(title);
     }
     std::optional<std::string> askText(const std::string& prompt, const std::string& title,
