@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <memory>
 
+#include "games/common/GameScreenWindows.h"
 #include "games/common/RecordReplays.h"
 #include "games/common/RecordScoresScreens.h"
 #include "games/tracker/screens/TRChoose.h"
@@ -46,23 +47,6 @@ ScreenRole choiceRole(TrackerMode mode) {
     return role;
 }
 
-// A twin fills the main window again each time it becomes the active one.
-std::function<void()> keepMaximised(QWidget* screen) {
-    QPointer<QWidget> watched(screen);
-    return [watched] {
-        if (!watched) return;
-        QWidget* window = watched->parentWidget();
-        if (window && !window->isMaximized()) window->showMaximized();
-    };
-}
-
-void closeWindowOf(QWidget* screen) {
-    if (QWidget* window = screen->parentWidget())
-        window->close();
-    else
-        screen->close();
-}
-
 // The choice screen New Game opens again for the game's kind.
 void openChooser(ScreenHost& host, const TrackerScreenServices& services, const TrackerChoice& played) {
     switch (ChooserForNewGame(played.mode)) {
@@ -76,19 +60,6 @@ void openChooser(ScreenHost& host, const TrackerScreenServices& services, const 
             OpenTrackerExpert(host, services);
             return;
     }
-}
-
-ScreenRole replayRole(ScreenHost& host, RecordsSection section, const NamedRecordsFile& file, bool twin,
-                      QWidget* screen) {
-    ScreenRole role;
-    role.program = Program::Tracker;
-    const RecordsItems items = RecordsItemsOf(section);
-    const SessionSettings& settings = host.settings();
-    const bool ownFile = file.path == settings.records.games.gamesFile.path;
-    role.menuItem = !settings.groupsInUse ? items.plain : (ownFile ? items.yourGroup : items.otherGroups);
-    role.maximised = twin;
-    if (twin) role.activated = keepMaximised(screen);
-    return role;
 }
 
 TRReplay* openQueued(ScreenHost& host, const TrackerScreenServices& services,
@@ -105,21 +76,13 @@ TRReplay* openQueued(ScreenHost& host, const TrackerScreenServices& services,
                                 game->record, game->playerName, options);
     ScreenHost* main = &host;
     const TrackerScreenServices shared = services;
-    screen->setLeaveHandler([main, shared, queue, section, backToTeacher](bool cancelled) {
-        switch (ExitAfterReplay(queue.get(), cancelled)) {
-            case ReplayExit::NextReplay:
-                openQueued(*main, shared, queue, section, backToTeacher);
-                return;
-            case ReplayExit::TeacherRecords:
-            case ReplayExit::RecordScores:
-                if (backToTeacher) backToTeacher();
-                return;
-        }
-    });
-    // Part of a teacher's visit: the Teacher Options menu stays.
-    ScreenRole role;
-    role.program = Program::None;
-    host.addScreen(screen, role);
+    screen->setLeaveHandler(LeaveQueuedReplay(
+        queue,
+        [main, shared, queue, section, backToTeacher] {
+            openQueued(*main, shared, queue, section, backToTeacher);
+        },
+        backToTeacher));
+    host.addScreen(screen, QueuedReplayRole());
     screen->showOpeningNotice();
     return screen;
 }
@@ -183,13 +146,13 @@ TRGame* OpenTrackerGame(ScreenHost& host, const TrackerScreenServices& services,
     QPointer<TRGame> watched(screen);
     screen->setNewGameHandler([main, shared, choice, watched] {
         openChooser(*main, shared, choice);
-        if (watched) closeWindowOf(watched);
+        if (watched) CloseScreenWindow(*watched);
     });
 
     ScreenRole role = choiceRole(choice.mode);
     role.commands = screen->commands();
     role.maximised = options.twin;
-    if (options.twin) role.activated = keepMaximised(screen);
+    if (options.twin) role.activated = KeepMaximised(screen);
     host.addScreen(screen, role);
     screen->focusEquationBox();
     return screen;
@@ -208,7 +171,7 @@ TRReplay* OpenTrackerReplay(ScreenHost& host, const TrackerScreenServices& servi
     const RecordScoresServices records = recordsServicesOf(services);
     screen->setLeaveHandler(
         [main, records, section, file](bool) { OpenRecordScores(*main, records, section, file); });
-    host.addScreen(screen, replayRole(host, section, file, options.twin, screen));
+    host.addScreen(screen, ReplayScreenRole(host, Program::Tracker, section, file, options.twin, screen));
     screen->showOpeningNotice();
     return screen;
 }

@@ -6,7 +6,6 @@
 
 #include "entry/EntryText.h"
 #include "entry/EquationBoxWidget.h"
-#include "entry/QtEntryKeys.h"
 #include "games/zoglets/SavedGameFile.h"
 #include "games/zoglets/ZogletsMessages.h"
 #include "platform/BusyPointer.h"
@@ -81,7 +80,7 @@ ZOGame::~ZOGame() = default;
 void ZOGame::buildControls(Clipboard& clipboard) {
     const int boxWidth = buildParts(clipboard, false);
     layout_ = LayoutZOGame(boxWidth, twin());
-    placeParts(layout_.form, layout_.parts, layout_.scoreFrame, layout_.mouse);
+    placeBoard(layout_.form, layout_.parts, layout_.scoreFrame, layout_.mouse);
 
     const QFont caption = toQFont(FontSpec{"Arial", 12, true, false});
     auto yourShot = [&](const char* name) {
@@ -119,10 +118,6 @@ void ZOGame::buildControls(Clipboard& clipboard) {
             });
     connect(&grid, &PlotSurfaceWidget::mousePressed, this,
             [this](QPoint, Qt::MouseButton, Qt::KeyboardModifiers) { clearBoxSelection(); });
-}
-
-QPushButton* ZOGame::button(const QString& name) const {
-    return findChild<QPushButton*>(name, Qt::FindDirectChildrenOnly);
 }
 
 QLabel* ZOGame::findLabel(const QString& name) const {
@@ -265,46 +260,31 @@ bool ZOGame::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::KeyPress:
             if (isOnScreen(watched) && screenKey(event)) return true;
             break;
-        case QEvent::MouseMove:
-            if (watched != &gridWidget() && watched != this && isOnScreen(watched)) clearMouseLocation();
-            break;
-        case QEvent::Leave:
-            if (watched == &gridWidget()) clearMouseLocation();
-            break;
         default:
+            followMouseOffBoard(watched, event);
             break;
     }
     return ZogletsBoardScreen::eventFilter(watched, event);
 }
 
 bool ZOGame::screenKey(QEvent* event) {
-    auto* key = static_cast<QKeyEvent*>(event);
-    const Qt::KeyboardModifiers mods = key->modifiers();
-    const bool ctrlOrAlt = mods.testFlag(Qt::ControlModifier) || mods.testFlag(Qt::AltModifier);
     const bool press = event->type() == QEvent::KeyPress;
-    if (!ctrlOrAlt && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
-        // Enter presses " Graph Equation" while it is enabled; otherwise it is swallowed.
-        event->accept();
-        if (press) graphEquation();
-        return true;
+    switch (ScreenKeyOf(*static_cast<QKeyEvent*>(event))) {
+        case ScreenKey::Enter:
+            // Enter presses " Graph Equation" while it is enabled; otherwise it is swallowed.
+            event->accept();
+            if (press) graphEquation();
+            return true;
+        case ScreenKey::Escape:
+            // Esc is " &Undo Last Shot".
+            event->accept();
+            if (press) undoLastShot();
+            return true;
+        case ScreenKey::Other:
+            break;
     }
-    if (!ctrlOrAlt && key->key() == Qt::Key_Escape) {
-        // Esc is " &Undo Last Shot".
-        event->accept();
-        if (press) undoLastShot();
-        return true;
-    }
-    EquationBoxWidget& box = parts_->box();
-    if (!box.isEnabled()) return false;
-    if (event->type() == QEvent::ShortcutOverride) {
-        // Keys the box types or edits with reach it before any shortcut of the same key.
-        if (!BoxWantsKey(ToEntryKeyEvent(key->key(), mods, key->text()))) return false;
-        event->accept();
-        return true;
-    }
-    if (!box.PreviewKey(*key)) return false;
-    entryChanged();
-    return true;
+    if (!parts_->box().isEnabled()) return false;
+    return giveKeyToBox(event, [this] { entryChanged(); });
 }
 
 }  // namespace quorvane

@@ -61,8 +61,8 @@ public:
     ZogletsGame& model() { return *model_; }
     const ZOGameLayout& layoutOfScreen() const { return layout_; }
     ScreenCommands* commands() const { return commands_; }
-    // "btnOK", "btnUndoLastShot", "btnRemoveGraphs", "btnRestartGame", "btnNewGame".
-    QPushButton* button(const QString& name) const;
+    // Its buttons (button()): "btnOK", "btnUndoLastShot", "btnRemoveGraphs", "btnRestartGame",
+    // "btnNewGame".
     QLabel& yourShotLabel() {
         return level_ == GameLevel::Expert ? *lblExpertYourShot_ : *lblNoviceYourShot_;
     }

@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 
 #include "entry/EquationBoxWidget.h"
+#include "games/common/GameScreenWindows.h"
 #include "platform/BusyPointer.h"
 #include "platform/qt/FontMapping.h"
 #include "platform/qt/PlotSurfaceWidget.h"
@@ -27,12 +28,7 @@ ZOReplay::ZOReplay(Clipboard& clipboard, ToneGenerator& tones, Clock& clock, Ses
         ZogletsReplay::Views{gridWidget().surface(), parts_->message(), scoreLine()},
         EngineServices{&tones, &clock, settings.soundOn});
     model_->Open(record, options.level);
-    drawAxisLabels();
-    labelsDrawn_ = true;
-    // Its ticks print the axis labels again after a shot drew over them.
-    tmrGridLabels_.setInterval(1000);
-    connect(&tmrGridLabels_, &QTimer::timeout, this, &ZOReplay::labelsTick);
-    tmrGridLabels_.start();
+    startAxisLabelTicks();
 
     new WidgetTreeFilter(*this, *this);
 }
@@ -42,7 +38,7 @@ ZOReplay::~ZOReplay() = default;
 void ZOReplay::buildControls(Clipboard& clipboard, const std::string& playerName) {
     const int boxWidth = buildParts(clipboard, true);
     layout_ = LayoutZOReplay(boxWidth, twin());
-    placeParts(layout_.form, layout_.parts, layout_.scoreFrame, layout_.mouse);
+    placeBoard(layout_.form, layout_.parts, layout_.scoreFrame, layout_.mouse);
     parts_->graphButton().hide();
     // Shown with the first shot.
     parts_->box().hide();
@@ -74,10 +70,6 @@ void ZOReplay::buildControls(Clipboard& clipboard, const std::string& playerName
             [this](QPoint p, Qt::MouseButtons, Qt::KeyboardModifiers) { showMouseLocation(p); });
 }
 
-QPushButton* ZOReplay::button(const QString& name) const {
-    return findChild<QPushButton*>(name, Qt::FindDirectChildrenOnly);
-}
-
 void ZOReplay::focusBoard() {
     gridWidget().setFocus(Qt::OtherFocusReason);
 }
@@ -99,7 +91,7 @@ void ZOReplay::nextShot() {
         model_->NextShot();
         lblShot_->setText(QString::fromStdString(model_->shotCaption()));
         parts_->box().box().SetText(model_->currentEquation());
-        labelsDrawn_ = false;
+        axisLabelsOverdrawn();
     }
     if (model_->finished()) {
         btnNextShot_->setText(QString::fromStdString(ZogletsReplay::FinishedCaption(options_.queueGoesOn)));
@@ -115,46 +107,26 @@ void ZOReplay::cancelReplay() {
 void ZOReplay::leave(bool cancelled) {
     if (leaving_) return;
     leaving_ = true;
-    tmrGridLabels_.stop();
+    stopAxisLabelTicks();
     BusyScope busy(busy_);
     if (leaveHandler_) leaveHandler_(cancelled);
-    if (QWidget* window = parentWidget())
-        window->close();
-    else
-        close();
-}
-
-void ZOReplay::labelsTick() {
-    if (labelsDrawn_) return;
-    drawAxisLabels();
-    labelsDrawn_ = true;
+    CloseScreenWindow(*this);
 }
 
 bool ZOReplay::eventFilter(QObject* watched, QEvent* event) {
-    switch (event->type()) {
-        case QEvent::KeyPress: {
-            if (!isOnScreen(watched)) break;
-            auto* key = static_cast<QKeyEvent*>(event);
-            if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) break;
-            if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+    if (event->type() == QEvent::KeyPress && isOnScreen(watched)) {
+        switch (ScreenKeyOf(*static_cast<QKeyEvent*>(event))) {
+            case ScreenKey::Enter:
                 nextShot();
                 return true;
-            }
-            if (key->key() == Qt::Key_Escape) {
+            case ScreenKey::Escape:
                 cancelReplay();
                 return true;
-            }
-            break;
+            case ScreenKey::Other:
+                break;
         }
-        case QEvent::MouseMove:
-            if (watched != &gridWidget() && watched != this && isOnScreen(watched)) clearMouseLocation();
-            break;
-        case QEvent::Leave:
-            if (watched == &gridWidget()) clearMouseLocation();
-            break;
-        default:
-            break;
     }
+    followMouseOffBoard(watched, event);
     return ZogletsBoardScreen::eventFilter(watched, event);
 }
 

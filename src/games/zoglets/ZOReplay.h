@@ -2,7 +2,6 @@
 
 #include <QLabel>
 #include <QPushButton>
-#include <QTimer>
 #include <functional>
 #include <memory>
 #include <string>
@@ -52,8 +51,7 @@ public:
 
     ZogletsReplay& model() { return *model_; }
     const ZOReplayLayout& layoutOfScreen() const { return layout_; }
-    // "btnNextShot", "btnCancelReplay".
-    QPushButton* button(const QString& name) const;
+    // Its buttons (button()): "btnNextShot", "btnCancelReplay".
     QLabel& shotLabel() { return *lblShot_; }
     QLabel& nameLabel() { return *lblRecName_; }
 
@@ -63,7 +61,6 @@ protected:
 private:
     void buildControls(Clipboard& clipboard, const std::string& playerName);
     void leave(bool cancelled);
-    void labelsTick();
 
     SessionSettings& settings_;
     BusyPointer& busy_;
@@ -73,8 +70,6 @@ private:
     QLabel* lblRecName_ = nullptr;
     QPushButton* btnNextShot_ = nullptr;
     QPushButton* btnCancelReplay_ = nullptr;
-    QTimer tmrGridLabels_;
-    bool labelsDrawn_ = false;
     bool leaving_ = false;
     std::unique_ptr<ZogletsReplay> model_;
     std::function<void(bool)> leaveHandler_;

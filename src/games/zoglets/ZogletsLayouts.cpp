@@ -139,12 +139,4 @@ ZOReplayLayout LayoutZOReplay(int boxWidth, bool twin) {
     return twin ? TwinReplay(boxWidth) : PlainReplay(boxWidth);
 }
 
-QRect ScoreTitleIn(const QRect& frame) {
-    return QRect(2, 3, frame.width() - 4, 22);
-}
-
-QRect ScoreDigitsIn(const QRect& frame) {
-    return QRect(2, 25, frame.width() - 4, frame.height() - 28);
-}
-
 }  // namespace quorvane

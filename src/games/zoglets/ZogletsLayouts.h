@@ -43,8 +43,4 @@ struct ZOReplayLayout {
 
 ZOReplayLayout LayoutZOReplay(int boxWidth, bool twin);
 
-// The score frame's parts, inside it.
-QRect ScoreTitleIn(const QRect& frame);
-QRect ScoreDigitsIn(const QRect& frame);
-
 }  // namespace quorvane

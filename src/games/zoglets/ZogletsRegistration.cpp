@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <memory>
 
+#include "games/common/GameScreenWindows.h"
 #include "games/common/RecordReplays.h"
 #include "games/common/RecordScoresScreens.h"
 #include "games/zoglets/SavedGameFile.h"
@@ -27,16 +28,6 @@ RecordScoresServices recordsServicesOf(const ZogletsScreenServices& services) {
     return {services.dialogs, services.files, services.clock, services.replays};
 }
 
-// A twin fills the main window again each time it becomes the active one.
-std::function<void()> keepMaximised(QWidget* screen) {
-    QPointer<QWidget> watched(screen);
-    return [watched] {
-        if (!watched) return;
-        QWidget* window = watched->parentWidget();
-        if (window && !window->isMaximized()) window->showMaximized();
-    };
-}
-
 ZOGame* openGame(ScreenHost& host, const ZogletsScreenServices& services, GameLevel level, bool twin,
                  const GlobGameRecord* saved) {
     ZOGame::Options options;
@@ -51,12 +42,7 @@ ZOGame* openGame(ScreenHost& host, const ZogletsScreenServices& services, GameLe
     QPointer<ZOGame> watched(screen);
     screen->setNewGameHandler([main, shared, level, twin, watched] {
         openGame(*main, shared, level, twin, nullptr);
-        if (watched) {
-            if (QWidget* window = watched->parentWidget())
-                window->close();
-            else
-                watched->close();
-        }
+        if (watched) CloseScreenWindow(*watched);
     });
 
     ScreenRole role;
@@ -64,23 +50,10 @@ ZOGame* openGame(ScreenHost& host, const ZogletsScreenServices& services, GameLe
     role.menuItem = startItemOf(level);
     role.commands = screen->commands();
     role.maximised = twin;
-    if (twin) role.activated = keepMaximised(screen);
+    if (twin) role.activated = KeepMaximised(screen);
     host.addScreen(screen, role);
     screen->focusEquationBox();
     return screen;
-}
-
-ScreenRole replayRole(ScreenHost& host, RecordsSection section, const NamedRecordsFile& file, bool twin,
-                      QWidget* screen) {
-    ScreenRole role;
-    role.program = Program::Zoglets;
-    const RecordsItems items = RecordsItemsOf(section);
-    const SessionSettings& settings = host.settings();
-    const bool ownFile = file.path == settings.records.games.gamesFile.path;
-    role.menuItem = !settings.groupsInUse ? items.plain : (ownFile ? items.yourGroup : items.otherGroups);
-    role.maximised = twin;
-    if (twin) role.activated = keepMaximised(screen);
-    return role;
 }
 
 ZOReplay* openQueued(ScreenHost& host, const ZogletsScreenServices& services,
@@ -97,21 +70,13 @@ ZOReplay* openQueued(ScreenHost& host, const ZogletsScreenServices& services,
                                 host.busyPointer(), game->record, game->playerName, options);
     ScreenHost* main = &host;
     const ZogletsScreenServices shared = services;
-    screen->setLeaveHandler([main, shared, queue, section, backToTeacher](bool cancelled) {
-        switch (ExitAfterReplay(queue.get(), cancelled)) {
-            case ReplayExit::NextReplay:
-                openQueued(*main, shared, queue, section, backToTeacher);
-                return;
-            case ReplayExit::TeacherRecords:
-            case ReplayExit::RecordScores:
-                if (backToTeacher) backToTeacher();
-                return;
-        }
-    });
-    // Part of a teacher's visit: the Teacher Options menu stays.
-    ScreenRole role;
-    role.program = Program::None;
-    host.addScreen(screen, role);
+    screen->setLeaveHandler(LeaveQueuedReplay(
+        queue,
+        [main, shared, queue, section, backToTeacher] {
+            openQueued(*main, shared, queue, section, backToTeacher);
+        },
+        backToTeacher));
+    host.addScreen(screen, QueuedReplayRole());
     screen->focusBoard();
     return screen;
 }
@@ -141,7 +106,7 @@ ZOReplay* OpenZogletsReplay(ScreenHost& host, const ZogletsScreenServices& servi
     const RecordScoresServices records = recordsServicesOf(services);
     screen->setLeaveHandler(
         [main, records, section, file](bool) { OpenRecordScores(*main, records, section, file); });
-    host.addScreen(screen, replayRole(host, section, file, options.twin, screen));
+    host.addScreen(screen, ReplayScreenRole(host, Program::Zoglets, section, file, options.twin, screen));
     screen->focusBoard();
     return screen;
 }

@@ -5,7 +5,6 @@
 #include <QTimer>
 
 #include "entry/EquationBoxWidget.h"
-#include "entry/QtEntryKeys.h"
 #include "games/tracker/TrackerTexts.h"
 #include "platform/BusyPointer.h"
 #include "platform/qt/FontMapping.h"
@@ -112,7 +111,7 @@ void TRGame::buildControls(Clipboard& clipboard) {
     graph.setFont(toQFont(FontSpec{"Arial", 10, true, false}));
     connect(&graph, &QPushButton::clicked, this, &TRGame::graphEquation);
     btnSwitch_ = addButton("btnSwitch", tracker_text::SwitchToTracker, layout_.switchButton);
-    PaintTrackerButton(*btnSwitch_, "#FF0000");
+    PaintButton(*btnSwitch_, "#FF0000");
     connect(btnSwitch_, &QPushButton::clicked, this, &TRGame::switchShot);
     btnForfeit_ = addButton("btnForfeit", " &Forfeit", layout_.forfeit);
     connect(btnForfeit_, &QPushButton::clicked, this, &TRGame::forfeit);
@@ -162,7 +161,7 @@ void TRGame::graphEquation() {
     offer_->file = settings_.records.games.gamesFile;
     const TrackerShotReport report = model_->GraphEquation(boxText());
     if (!report.acted) return;
-    labelsDrawn_ = false;
+    axisLabelsOverdrawn();
     showHiddenCount(model_->hiddenCountCaption());
     if (report.won) {
         clearMouseLocation();
@@ -189,7 +188,7 @@ void TRGame::forfeit() {
     // The equations still hidden, printed on the screen under the board's side; the backdrop keeps
     // them through every repaint.
     DrawRevealedEquations(backdrop(), model_->revealed(), layout_.revealedTop);
-    labelsDrawn_ = false;
+    axisLabelsOverdrawn();
     showControls();
     focusGrid();
 }
@@ -224,9 +223,7 @@ void TRGame::showControls() {
 }
 
 void TRGame::tick() {
-    if (labelsDrawn_) return;
-    drawAxisLabels();
-    labelsDrawn_ = true;
+    redrawAxisLabels();
 }
 
 void TRGame::mousePressEvent(QMouseEvent* event) {
@@ -243,40 +240,23 @@ bool TRGame::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::KeyPress:
             if (isOnScreen(watched) && screenKey(event)) return true;
             break;
-        case QEvent::MouseMove:
-            if (watched != &gridWidget() && watched != this && isOnScreen(watched)) clearMouseLocation();
-            break;
-        case QEvent::Leave:
-            if (watched == &gridWidget()) clearMouseLocation();
-            break;
         default:
+            followMouseOffBoard(watched, event);
             break;
     }
     return TrackerBoardScreen::eventFilter(watched, event);
 }
 
 bool TRGame::screenKey(QEvent* event) {
-    auto* key = static_cast<QKeyEvent*>(event);
-    const Qt::KeyboardModifiers mods = key->modifiers();
-    const bool ctrlOrAlt = mods.testFlag(Qt::ControlModifier) || mods.testFlag(Qt::AltModifier);
-    const bool press = event->type() == QEvent::KeyPress;
-    if (!ctrlOrAlt && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+    if (ScreenKeyOf(*static_cast<QKeyEvent*>(event)) == ScreenKey::Enter) {
         // Enter presses " Graph Equation" while it is enabled; otherwise it is swallowed.
         event->accept();
-        if (press) graphEquation();
+        if (event->type() == QEvent::KeyPress) graphEquation();
         return true;
     }
     EquationBoxWidget& box = parts_->box();
     if (!box.isEnabled() || !box.isVisible()) return false;
-    if (event->type() == QEvent::ShortcutOverride) {
-        // Keys the box types or edits with reach it before any shortcut of the same key.
-        if (!BoxWantsKey(ToEntryKeyEvent(key->key(), mods, key->text()))) return false;
-        event->accept();
-        return true;
-    }
-    if (!box.PreviewKey(*key)) return false;
-    entryChanged();
-    return true;
+    return giveKeyToBox(event, [this] { entryChanged(); });
 }
 
 }  // namespace quorvane

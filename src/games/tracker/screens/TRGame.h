@@ -89,7 +89,6 @@ private:
     std::unique_ptr<TrackerGame> model_;
     ScreenCommands* commands_ = nullptr;
     std::function<void()> newGameHandler_;
-    bool labelsDrawn_ = false;
 };
 
 }  // namespace quorvane

@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 
 #include "entry/EquationBoxWidget.h"
+#include "games/common/GameScreenWindows.h"
 #include "platform/BusyPointer.h"
 #include "platform/Dialogs.h"
 #include "platform/qt/PlotSurfaceWidget.h"
@@ -28,13 +29,8 @@ TRReplay::TRReplay(Clipboard& clipboard, Dialogs& dialogs, SessionSettings& sett
     opened_ = model_->Open(record, options.mode, settings.largeFonts());
     showHiddenCount(model_->hiddenCountCaption());
     drawLegend(model_->legend());
-    drawAxisLabels();
-    labelsDrawn_ = true;
     if (!opened_) showEnd();
-    // Its ticks print the axis labels again after a shot drew over them.
-    tmrGridLabels_.setInterval(1000);
-    connect(&tmrGridLabels_, &QTimer::timeout, this, &TRReplay::labelsTick);
-    tmrGridLabels_.start();
+    startAxisLabelTicks();
 
     new WidgetTreeFilter(*this, *this);
 }
@@ -61,7 +57,7 @@ void TRReplay::buildControls(Clipboard& clipboard, const std::string& playerName
 
     btnNextShot_ = addButton("btnNextShot", " Next Shot", layout_.nextShot);
     btnCancelReplay_ = addButton("btnCancelReplay", " &Cancel Replay", layout_.cancelReplay);
-    PaintTrackerButton(*btnCancelReplay_, "#FF0000");
+    PaintButton(*btnCancelReplay_, "#FF0000");
     connect(btnNextShot_, &QPushButton::clicked, this, &TRReplay::nextShot);
     connect(btnCancelReplay_, &QPushButton::clicked, this, &TRReplay::cancelReplay);
 
@@ -94,7 +90,7 @@ void TRReplay::nextShot() {
         if (shot.acted && !shot.equation.empty()) parts_->box().box().SetText(shot.equation);
         messageLabel().setVisible(c.messageShown);
         showHiddenCount(model_->hiddenCountCaption());
-        labelsDrawn_ = false;
+        axisLabelsOverdrawn();
         update();
     }
     if (shot.notice)
@@ -115,46 +111,26 @@ void TRReplay::cancelReplay() {
 void TRReplay::leave(bool cancelled) {
     if (leaving_) return;
     leaving_ = true;
-    tmrGridLabels_.stop();
+    stopAxisLabelTicks();
     BusyScope busy(busy_);
     if (leaveHandler_) leaveHandler_(cancelled);
-    if (QWidget* window = parentWidget())
-        window->close();
-    else
-        close();
-}
-
-void TRReplay::labelsTick() {
-    if (labelsDrawn_) return;
-    drawAxisLabels();
-    labelsDrawn_ = true;
+    CloseScreenWindow(*this);
 }
 
 bool TRReplay::eventFilter(QObject* watched, QEvent* event) {
-    switch (event->type()) {
-        case QEvent::KeyPress: {
-            if (!isOnScreen(watched)) break;
-            auto* key = static_cast<QKeyEvent*>(event);
-            if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) break;
-            if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+    if (event->type() == QEvent::KeyPress && isOnScreen(watched)) {
+        switch (ScreenKeyOf(*static_cast<QKeyEvent*>(event))) {
+            case ScreenKey::Enter:
                 nextShot();
                 return true;
-            }
-            if (key->key() == Qt::Key_Escape) {
+            case ScreenKey::Escape:
                 cancelReplay();
                 return true;
-            }
-            break;
+            case ScreenKey::Other:
+                break;
         }
-        case QEvent::MouseMove:
-            if (watched != &gridWidget() && watched != this && isOnScreen(watched)) clearMouseLocation();
-            break;
-        case QEvent::Leave:
-            if (watched == &gridWidget()) clearMouseLocation();
-            break;
-        default:
-            break;
     }
+    followMouseOffBoard(watched, event);
     return TrackerBoardScreen::eventFilter(watched, event);
 }
 

@@ -2,7 +2,6 @@
 
 #include <QLabel>
 #include <QPushButton>
-#include <QTimer>
 #include <functional>
 #include <memory>
 #include <string>
@@ -62,7 +61,6 @@ private:
     void buildControls(Clipboard& clipboard, const std::string& playerName);
     void showEnd();
     void leave(bool cancelled);
-    void labelsTick();
 
     Dialogs& dialogs_;
     BusyPointer& busy_;
@@ -71,8 +69,6 @@ private:
     QLabel* lblRecName_ = nullptr;
     QPushButton* btnNextShot_ = nullptr;
     QPushButton* btnCancelReplay_ = nullptr;
-    QTimer tmrGridLabels_;
-    bool labelsDrawn_ = false;
     bool leaving_ = false;
     bool opened_ = false;
     std::unique_ptr<TrackerReplay> model_;

@@ -2,22 +2,18 @@
 
 #include <QFrame>
 #include <QLabel>
-#include <QPushButton>
-#include <QWidget>
 #include <memory>
 #include <string>
 
+#include "games/common/GameBoardScreen.h"
 #include "games/tracker/BoardCopy.h"
 #include "games/tracker/TrackerDisplay.h"
 #include "platform/MessageLine.h"
 #include "platform/qt/ImagePlotSurface.h"
-#include "platform/qt/LabelMessageLine.h"
-#include "ui/GraphingScreenParts.h"
 
 namespace quorvane {
 
 class Clipboard;
-class EquationBoxWidget;
 class PlotSurfaceWidget;
 
 // picGridCopy of the Tracker screens: a hidden picture of the board's size. Probes draw their marks on
@@ -48,13 +44,11 @@ private:
     QLabel& label_;
 };
 
-// What the Tracker game and replay screens share: the white screen with the message line, the
-// equation box of 29 characters and the board (GraphingScreenParts), "Probe:" / "Tracker:" left of the
-// box, the hidden count in its frame, the legend, the "Score" frame, the mouse read-out over the board
-// (one line, or two in the small-display layout) and the axis end labels, which are printed on the
-// board and on the screen behind it so that a label running past the board's edge stays whole. The
+// The board screen of the Tracker game and replay screens (GameBoardScreen), with the equation box of
+// 29 characters, "Probe:" / "Tracker:" left of the box, the hidden count in its frame, the legend, the
+// read-out column 168 pixels wide in the small-display layout and the hidden copy of the board. The
 // screen behind the board also takes the equations a forfeit reveals.
-class TrackerBoardScreen : public QWidget {
+class TrackerBoardScreen : public GameBoardScreen {
     Q_OBJECT
 
 public:
@@ -62,31 +56,13 @@ public:
 
     ~TrackerBoardScreen() override;
 
-    QSize sizeHint() const override { return form_; }
-    bool twin() const { return twin_; }
-
-    PlotSurfaceWidget& gridWidget() { return parts_->grid(); }
-    EquationBoxWidget& equationBox() { return parts_->box(); }
-    QLabel& messageLabel() { return parts_->messageLabel(); }
     QLabel& probeOrTrackerLabel() { return *lblProbeOrTracker_; }
     QLabel& hiddenCountLabel() { return *lblSayHidden_; }
     QFrame& hiddenCountFrame() { return *shpFrameSayHidden_; }
     PlotSurfaceWidget& legendPicture() { return *picLegend_; }
-    QLabel& scoreLabel() { return *lblShowScore_; }
-    QLabel& scoreTitle() { return *lblScoreTitle_; }
-    QFrame& scoreFrame() { return *shpScoreFrame_; }
-    PlotSurfaceWidget& mouseLocation() { return *picMouseLoc_; }
-    // The screen behind the board: the axis labels and the revealed equations are printed there.
-    ImagePlotSurface& backdrop() { return *backdrop_; }
     const GridCopy& gridCopy() const { return *gridCopy_; }
     // The message as the game wrote it (carriage returns kept).
     std::string messageText() const { return messageLine_->text(); }
-    std::string scoreText() const;
-    std::string boxText() const { return parts_->boxText(); }
-    // The read-out as printed (its two lines joined by a blank in the small-display layout), "" when
-    // clear.
-    const std::string& mouseText() const { return mouseText_; }
-    QPushButton* button(const QString& name) const;
 
 protected:
     TrackerBoardScreen(bool twin, bool largeFonts, QWidget* parent);
@@ -104,9 +80,7 @@ protected:
     };
     // Places them once the screen knows its layout.
     void placeParts(const Places& places);
-    QPushButton* addButton(const char* name, const char* caption, const QRect& place);
     MessageLine& message() { return *messageLine_; }
-    MessageLine& scoreLine() { return *scoreLine_; }
     BoardCopy& boardCopy() { return *gridCopy_; }
 
     // The hidden count's caption (its lines joined by carriage return and line feed); an empty one
@@ -115,38 +89,13 @@ protected:
     // The legend drawn afresh.
     void drawLegend(const Legend& legend);
 
-    // The read-out for a board pixel, or cleared when the pixel is off the board.
-    void showMouseLocation(QPoint pixel);
-    void clearMouseLocation();
-    // The four end labels of the axes on the board and behind it.
-    void drawAxisLabels();
-    bool isOnScreen(QObject* watched) const;
-
-    void paintEvent(QPaintEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-
-    std::unique_ptr<GraphingScreenParts> parts_;
-    bool twin_;
-    bool largeFonts_;
-    QSize form_;
-
 private:
     QLabel* lblProbeOrTracker_ = nullptr;
     QFrame* shpFrameSayHidden_ = nullptr;
     QLabel* lblSayHidden_ = nullptr;
     PlotSurfaceWidget* picLegend_ = nullptr;
-    QFrame* shpScoreFrame_ = nullptr;
-    QLabel* lblScoreTitle_ = nullptr;
-    QLabel* lblShowScore_ = nullptr;
     std::unique_ptr<TrackerMessageLine> messageLine_;
-    std::unique_ptr<LabelMessageLine> scoreLine_;
-    PlotSurfaceWidget* picMouseLoc_ = nullptr;
-    std::unique_ptr<ImagePlotSurface> backdrop_;
     std::unique_ptr<GridCopy> gridCopy_;
-    std::string mouseText_;
 };
-
-// A button's colour as the screens give it (Switch and Cancel Replay red).
-void PaintTrackerButton(QPushButton& button, const char* colour);
 
 }  // namespace quorvane

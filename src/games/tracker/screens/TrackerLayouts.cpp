@@ -138,12 +138,4 @@ TRReplayLayout LayoutTRReplay(int boxWidth, bool twin) {
     return twin ? TwinReplay(boxWidth) : PlainReplay(boxWidth);
 }
 
-QRect TrackerScoreTitleIn(const QRect& frame) {
-    return QRect(2, 3, frame.width() - 4, 22);
-}
-
-QRect TrackerScoreDigitsIn(const QRect& frame) {
-    return QRect(2, 25, frame.width() - 4, frame.height() - 28);
-}
-
 }  // namespace quorvane

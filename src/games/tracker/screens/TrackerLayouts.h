@@ -51,8 +51,4 @@ struct TRReplayLayout {
 
 TRReplayLayout LayoutTRReplay(int boxWidth, bool twin);
 
-// The score frame's parts, inside it.
-QRect TrackerScoreTitleIn(const QRect& frame);
-QRect TrackerScoreDigitsIn(const QRect& frame);
-
 }  // namespace quorvane
