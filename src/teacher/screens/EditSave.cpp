@@ -6,6 +6,9 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "teacher/TeacherFileChoice.h"
@@ -34,7 +37,15 @@ EditSave::EditSave(TeacherFrame& frame)
 
     lines_ = new SelectableLines("picList");
     lines_->setFont(font(10));
-    body().addWidget(lines_);
+    lines_->setEntryGap(4);
+    // The list scrolls only when a maximised window is too short for all of it.
+    listArea_ = new QScrollArea;
+    listArea_->setObjectName(QStringLiteral("listArea"));
+    listArea_->setFrameShape(QFrame::NoFrame);
+    listArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    listArea_->setWidgetResizable(true);
+    listArea_->setWidget(lines_);
+    body().addWidget(listArea_);
 
     // The eight buttons: five under the list, the three that act on the selected file at the right.
     editPanel_ = new QWidget;
@@ -238,11 +249,24 @@ void EditSave::refresh() {
     btnDelete_->setEnabled(editor_.deleteEnabled());
 
     lblHeading_->setVisible(!help);
-    lines_->setVisible(!help);
+    listArea_->setVisible(!help);
     editPanel_->setVisible(!help && !moving);
     movePanel_->setVisible(!help && moving);
     helpPanel_->setVisible(help);
     fitWidth();
+    fitHeight();
+    // Once the layout has taken the change: a window the content grew has grown; one it shrank (the
+    // help closed, a file deleted) shrinks with it.
+    QTimer::singleShot(0, this, [this] { shrinkWithContent(); });
+}
+
+void EditSave::shrinkWithContent() {
+    auto* window = qobject_cast<QMdiSubWindow*>(parentWidget());
+    const int wanted = sizeHint().height();
+    if (window && !window->isMaximized() && !window->isMinimized() && wanted < shownHeight_ &&
+        height() > wanted)
+        window->resize(window->width(), window->height() - (height() - wanted));
+    shownHeight_ = wanted;
 }
 
 void EditSave::fitWidth() {
@@ -252,22 +276,43 @@ void EditSave::fitWidth() {
     auto* window = qobject_cast<QMdiSubWindow*>(parentWidget());
     if (window && window->isVisible()) {
         const QMargins margins = layout()->contentsMargins();
-        int room = width();
+        int room = window->contentsRect().width();
         if (!window->isMaximized() && window->mdiArea())
-            room = window->mdiArea()->viewport()->width() - (window->width() - width());
+            room =
+                window->mdiArea()->viewport()->width() - (window->width() - window->contentsRect().width());
         wanted = std::min(wanted, room - margins.left() - margins.right());
     }
     setBodyWidth(std::max(kBodyWidth, wanted));
 }
 
+void EditSave::fitHeight() {
+    int wanted = lines_->sizeHint().height();
+    auto* window = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (window && window->isVisible() && window->isMaximized()) {
+        // The room the rest of the screen leaves, but never fewer than three lines. The layouts are
+        // asked afresh: a list that changed has not been laid out yet.
+        body().invalidate();
+        if (QLayout* column = listArea_->parentWidget()->layout()) column->invalidate();
+        const int counted = std::clamp(listArea_->sizeHint().height(), listArea_->minimumHeight(),
+                                       listArea_->maximumHeight());
+        const int others = sizeHint().height() - counted;
+        wanted = std::min(
+            wanted, std::max(window->contentsRect().height() - others, 3 * lines_->lineRect(0).height()));
+    }
+    if (listArea_->minimumHeight() != wanted || listArea_->maximumHeight() != wanted)
+        listArea_->setFixedHeight(wanted);
+}
+
 void EditSave::resizeEvent(QResizeEvent* event) {
     TeacherPage::resizeEvent(event);
     fitWidth();
+    fitHeight();
 }
 
 void EditSave::showEvent(QShowEvent* event) {
     TeacherPage::showEvent(event);
     fitWidth();
+    fitHeight();
 }
 
 }  // namespace quorvane

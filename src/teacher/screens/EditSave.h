@@ -7,6 +7,7 @@
 
 class QLabel;
 class QPushButton;
+class QScrollArea;
 
 namespace quorvane {
 
@@ -44,9 +45,13 @@ private:
     void refresh();
     // As wide as the widest line (at least the normal width) and the margin, within the window's room.
     void fitWidth();
+    void shrinkWithContent();
+    // The list's own height; in a maximised window no more than the room the rest leaves.
+    void fitHeight();
 
     ListEditor editor_;
     SelectableLines* lines_ = nullptr;
+    QScrollArea* listArea_ = nullptr;
     QLabel* lblHeading_ = nullptr;
     QLabel* lblText1_ = nullptr;
     QLabel* lblText2_ = nullptr;
@@ -67,6 +72,7 @@ private:
     QWidget* editPanel_ = nullptr;  // the eight buttons and the two texts
     QWidget* movePanel_ = nullptr;  // the move prompts and Cancel Move
     QWidget* helpPanel_ = nullptr;
+    int shownHeight_ = 0;  // the height the content wanted last
 };
 
 }  // namespace quorvane

@@ -36,6 +36,12 @@ void SelectableLines::setSelectedEntry(int entry) {
     update();
 }
 
+void SelectableLines::setEntryGap(int pixels) {
+    entryGap_ = pixels;
+    updateGeometry();
+    update();
+}
+
 int SelectableLines::lineHeight() const {
     return fontMetrics().height() + 2;
 }
@@ -63,7 +69,12 @@ int SelectableLines::widestLine() const {
 }
 
 QRect SelectableLines::lineRect(int line) const {
-    return {0, kPadding + line * lineHeight(), width(), lineHeight()};
+    int gaps = 0;
+    for (int i = 1; i <= line && i < static_cast<int>(lines_.size()); ++i) {
+        if (lines_[static_cast<std::size_t>(i)].entry != lines_[static_cast<std::size_t>(i - 1)].entry)
+            ++gaps;
+    }
+    return {0, kPadding + line * lineHeight() + gaps * entryGap_, width(), lineHeight()};
 }
 
 QRect SelectableLines::textRect(int line) const {
@@ -82,7 +93,9 @@ int SelectableLines::lineAt(QPoint point) const {
 }
 
 QSize SelectableLines::sizeHint() const {
-    return {widestLine(), static_cast<int>(lines_.size()) * lineHeight() + 2 * kPadding};
+    const int count = static_cast<int>(lines_.size());
+    const int height = count == 0 ? 2 * kPadding : lineRect(count - 1).bottom() + 1 + kPadding;
+    return {widestLine(), height};
 }
 
 QSize SelectableLines::minimumSizeHint() const {

@@ -30,6 +30,8 @@ public:
     // -1: none.
     void setSelectedEntry(int entry);
     int selectedEntry() const { return selected_; }
+    // Pixels left free between the lines of one entry and the next (none unless set).
+    void setEntryGap(int pixels);
 
     // The width of the widest line (its text with the line's margins).
     int widestLine() const;
@@ -63,6 +65,7 @@ private:
 
     std::vector<Line> lines_;
     int selected_ = -1;
+    int entryGap_ = 0;
 };
 
 }  // namespace quorvane
