@@ -1,16 +1,11 @@
 #include "games/tracker/cli/TrackerCommandWork.h"
 
-#include <random>
-
+#include "games/common/cli/GameCommandSupport.h"
 #include "games/tracker/StoredTrackerLoad.h"
 #include "games/tracker/TrackerGame.h"
 #include "games/tracker/TrackerReplay.h"
-#include "platform/BusyPointer.h"
 #include "platform/Dialogs.h"
 #include "platform/NullPlotSurface.h"
-#include "platform/posix/PosixFileSystem.h"
-#include "platform/posix/SystemClock.h"
-#include "records/RecordsFile.h"
 #include "records/RecordsSection.h"
 #include "ui/SeededRandom.h"
 
@@ -21,9 +16,7 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 std::uint64_t seedOf(const TrackerGameOptions& options) {
-    if (options.seed) return *options.seed;
-    std::random_device device;
-    return (static_cast<std::uint64_t>(device()) << 32) ^ device();
+    return SeedOrNew(options.seed);
 }
 
 // The hand-over the choice screens would make for the options, from the game's generator.
@@ -145,37 +138,6 @@ public:
         return std::nullopt;
     }
 };
-
-// The Records layer's boxes have no one to answer them here: each message goes to the error stream and
-// every question is cancelled.
-class ToolDialogs : public Dialogs {
-public:
-    explicit ToolDialogs(std::ostream& err) : err_(err) {}
-    DialogAnswer message(const std::string& text, const std::string&, DialogButtons buttons,
-                         DialogIcon) override {
-        err_ << text << "\n";
-        if (buttons == DialogButtons::Ok) return DialogAnswer::Ok;
-        return buttons == DialogButtons::YesNo ? DialogAnswer::No : DialogAnswer::Cancel;
-    }
-    std::optional<std::string> openFile(const std::string&, const std::string&, const std::string&) override {
-        return std::nullopt;
-    }
-    std::optional<std::string> saveFile(const std::string&, const std::string&, const std::string&) override {
-        return std::nullopt;
-    }
-    std::optional<std::string> askText(const std::string&, const std::string&, const std::string&,
-                                       int) override {
-        return std::nullopt;
-    }
-
-private:
-    std::ostream& err_;
-};
-
-void refuse(CommandIo& io, const std::string& message) {
-    io.err << message << "\n";
-    io.exitCode = 1;
-}
 
 Json recordJson(const TrackerGameRecord& record) {
     Json typeA = Json::array(), typeB = Json::array();
@@ -309,33 +271,21 @@ void RunTrackerPlay(const TrackerGameOptions& options, const std::vector<Tracker
 }
 
 void RunTrackerReplay(const std::string& recordsPath, TrackerMode mode, int rank, CommandIo& io) {
-    PosixFileSystem files;
-    const LengthResult length = files.length(recordsPath);
-    if (!length.status.ok()) {
-        refuse(io, "File " + recordsPath + " was not found.");
-        return;
-    }
-    if (auto wrong = RecordsFile::lengthTestMessage(recordsPath, length.length)) {
-        refuse(io, *wrong);
-        return;
-    }
-    SystemClock clock;
-    ToolDialogs dialogs(io.err);
-    NoBusyPointer busy;
-    RecordsAccess access(files, clock, dialogs, busy);
-    const StoredTrackerLoad load = LoadStoredTrackerGame(access, recordsPath, mode, rank);
+    ToolRecordsAccess records(io.err);
+    if (records.refusesFile(recordsPath, io)) return;
+    const StoredTrackerLoad load = LoadStoredTrackerGame(records.access, recordsPath, mode, rank);
     if (load.status == StoredTrackerLoad::Status::Failed) {
         io.exitCode = 1;
         return;
     }
     if (load.status == StoredTrackerLoad::Status::Refused) {
-        refuse(io, load.message);
+        RefuseCommand(io, load.message);
         return;
     }
 
     const TrackerReplayRun run = ReplayTrackerGame(load.record, mode);
     if (run.end == TrackerReplayEnd::Damaged) {
-        refuse(io, run.notice ? run.notice->text : "This game's record is damaged.");
+        RefuseCommand(io, run.notice ? run.notice->text : "This game's record is damaged.");
         return;
     }
     Json shots = Json::array();

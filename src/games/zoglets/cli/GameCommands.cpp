@@ -3,17 +3,15 @@
 #include <cstdio>
 #include <random>
 
+#include "games/common/cli/GameCommandSupport.h"
 #include "games/zoglets/Board.h"
 #include "games/zoglets/BoardMaker.h"
 #include "games/zoglets/SavedGameFile.h"
 #include "games/zoglets/StoredGameLoad.h"
 #include "games/zoglets/ZogletsGame.h"
 #include "games/zoglets/ZogletsReplay.h"
-#include "platform/BusyPointer.h"
 #include "platform/NullPlotSurface.h"
 #include "platform/posix/PosixFileSystem.h"
-#include "platform/posix/SystemClock.h"
-#include "records/RecordsFile.h"
 #include "records/TamperCode.h"
 
 namespace quorvane {
@@ -33,42 +31,8 @@ private:
 };
 
 std::uint64_t seedOf(const GameBoardOptions& options) {
-    if (options.seed) return *options.seed;
-    std::random_device device;
-    return (static_cast<std::uint64_t>(device()) << 32) ^ device();
+    return SeedOrNew(options.seed);
 }
-
-// The Records layer's questions have no one to answer them here: each message goes to the error
-// stream and every Retry/Cancel question is cancelled.
-class ToolDialogs : public Dialogs {
-public:
-    explicit ToolDialogs(std::ostream& err) : err_(err) {}
-    DialogAnswer message(const std::string& text, const std::string&, DialogButtons buttons,
-                         DialogIcon) override {
-        err_ << text << "\n";
-        switch (buttons) {
-            case DialogButtons::Ok:
-                return DialogAnswer::Ok;
-            case DialogButtons::YesNo:
-                return DialogAnswer::No;
-            default:
-                return DialogAnswer::Cancel;
-        }
-    }
-    std::optional<std::string> openFile(const std::string&, const std::string&, const std::string&) override {
-        return std::nullopt;
-    }
-    std::optional<std::string> saveFile(const std::string&, const std::string&, const std::string&) override {
-        return std::nullopt;
-    }
-    std::optional<std::string> askText(const std::string&, const std::string&, const std::string&,
-                                       int) override {
-        return std::nullopt;
-    }
-
-private:
-    std::ostream& err_;
-};
 
 template <typename T, std::size_t N>
 Json arrayOf(const std::array<T, N>& values) {
@@ -121,11 +85,6 @@ std::string refusalOf(const SavedGameRead& read, const std::string& path) {
         default:
             return SavedGameUnreadableMessage(path, read.reason);
     }
-}
-
-void refuse(CommandIo& io, const std::string& message) {
-    io.err << message << "\n";
-    io.exitCode = 1;
 }
 
 Json replayJson(const GlobGameRecord& record, GameLevel level) {
@@ -212,7 +171,8 @@ void RunGamePlay(const GameBoardOptions& options, const std::vector<GamePlayStep
     }
     PrintJson(io, json);
     io.exitCode = 0;
-    if (!saved.ok()) refuse(io, SavingFailedMessage(saved.text.empty() ? "unknown error" : saved.text));
+    if (!saved.ok())
+        RefuseCommand(io, SavingFailedMessage(saved.text.empty() ? "unknown error" : saved.text));
 }
 
 void RunGameShow(const std::string& path, CommandIo& io) {
@@ -221,7 +181,7 @@ void RunGameShow(const std::string& path, CommandIo& io) {
     SavedGameRead read = ReadSavedGameBytes(files, path, bytes);
     if (read.ok()) read = DecodeSavedGame(bytes);
     if (!read.ok()) {
-        refuse(io, refusalOf(read, path));
+        RefuseCommand(io, refusalOf(read, path));
         return;
     }
     const GlobGameRecord& r = read.record;
@@ -248,7 +208,7 @@ void RunGameReplayFile(const std::string& path, CommandIo& io) {
     PosixFileSystem files;
     const SavedGameRead read = ReadSavedGame(files, path);
     if (!read.ok()) {
-        refuse(io, refusalOf(read, path));
+        RefuseCommand(io, refusalOf(read, path));
         return;
     }
     Json json{{"path", JsonText(path)}};
@@ -258,27 +218,15 @@ void RunGameReplayFile(const std::string& path, CommandIo& io) {
 }
 
 void RunGameReplayRecords(const std::string& recordsPath, GameLevel level, int rank, CommandIo& io) {
-    PosixFileSystem files;
-    const LengthResult length = files.length(recordsPath);
-    if (!length.status.ok()) {
-        refuse(io, "File " + recordsPath + " was not found.");
-        return;
-    }
-    if (auto wrong = RecordsFile::lengthTestMessage(recordsPath, length.length)) {
-        refuse(io, *wrong);
-        return;
-    }
-    SystemClock clock;
-    ToolDialogs dialogs(io.err);
-    NoBusyPointer busy;
-    RecordsAccess access(files, clock, dialogs, busy);
-    const StoredGameLoad load = LoadStoredGame(access, recordsPath, level, rank);
+    ToolRecordsAccess records(io.err);
+    if (records.refusesFile(recordsPath, io)) return;
+    const StoredGameLoad load = LoadStoredGame(records.access, recordsPath, level, rank);
     if (load.status == StoredGameLoad::Status::Failed) {
         io.exitCode = 1;
         return;
     }
     if (load.status == StoredGameLoad::Status::Refused) {
-        refuse(io, load.message);
+        RefuseCommand(io, load.message);
         return;
     }
     if (load.status == StoredGameLoad::Status::ChangedWarning) io.err << load.message << "\n";
