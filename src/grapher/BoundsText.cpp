@@ -35,7 +35,7 @@ double ReadBoundsNumber(std::string_view text) {
     return end == s.c_str() || !std::isfinite(value) ? 0.0 : value;
 }
 
-SnappedBound SnapBoundToText(float value, bool inPi) {
+SnappedBound SnapBoundToText(float value, bool inPi, int digits) {
     SnappedBound bound;
     if (std::fabs(value) < ZeroBound) {
         bound.text = "0";
@@ -44,8 +44,8 @@ SnappedBound SnapBoundToText(float value, bool inPi) {
     const float v = toPiUnits(value, inPi);
     const float magnitude = std::fabs(v);
     const int e = magnitude >= 1.0f ? 1 + static_cast<int>(std::floor(std::log10(magnitude))) : 0;
-    int i = v != std::floor(v) ? 5 - e : 0;
-    if (i < 0) i = 0;  // five or more integer digits leave no room for decimals
+    int i = v != std::floor(v) ? digits - e : 0;
+    if (i < 0) i = 0;  // as many integer digits as digits leave no room for decimals
     std::string format(static_cast<std::size_t>(e + 2), '#');
     if (i > 0) format += "." + std::string(static_cast<std::size_t>(i), '#');
     std::string text = FormatNumber(v, format);

@@ -9,13 +9,14 @@ namespace quorvane {
 double ReadBoundsNumber(std::string_view text);
 
 // A bound after a zoom: its value snapped to the text that shows it, the text (entry form, "\" for pi)
-// and the decimals left in it.
+// and the decimals left in it. The text keeps `digits` digits (integer digits and decimals together,
+// five as a rule; more where five cannot tell an axis's two bounds apart).
 struct SnappedBound {
     float value = 0.0f;
     std::string text;
     int decimals = 0;
 };
-SnappedBound SnapBoundToText(float value, bool inPi);
+SnappedBound SnapBoundToText(float value, bool inPi, int digits = 5);
 
 // Label decimals of a snapped bound: one more than its decimals (none when it has none).
 int SnappedLabelDecimals(const SnappedBound& bound, bool inPi);

@@ -13,6 +13,9 @@ namespace quorvane {
 
 namespace {
 
+// Nine digits tell any two different single-precision numbers apart.
+constexpr int kMostBoundDigits = 9;
+
 // Nearest whole pixel, halves to even, held within the 16-bit pixel range.
 int toPixel(float value) {
     if (!std::isfinite(value)) return value > 0 ? 32767 : -32768;
@@ -171,12 +174,27 @@ void ZoomModel::zoomRedraw() {
     }
     const bool xPi = bounds_.xInPi(), yPi = bounds_.yInPi();
     int labelDecimals[4] = {0, 0, 0, 0};
-    for (int k = 0; k < 4; ++k) {
-        const bool inPi = k < 2 ? xPi : yPi;
-        const SnappedBound snapped = SnapBoundToText(targets_[k], inPi);
-        bounds_.values[k] = snapped.value;
-        bounds_.texts[k] = snapped.text;
-        labelDecimals[k] = SnappedLabelDecimals(snapped, inPi);
+    for (int axis = 0; axis < 2; ++axis) {
+        const bool inPi = axis == 0 ? xPi : yPi;
+        const int lo = 2 * axis, hi = lo + 1;
+        // Five digits as a rule; a window narrower than five digits can show (Set Bounds allows one)
+        // takes more, so that its bounds never become one and Zoom Out still widens it.
+        const float width = targets_[hi] - targets_[lo];
+        SnappedBound lower, upper;
+        for (int digits = 5; digits <= kMostBoundDigits; ++digits) {
+            lower = SnapBoundToText(targets_[lo], inPi, digits);
+            upper = SnapBoundToText(targets_[hi], inPi, digits);
+            if (upper.value - lower.value >= width / 2.0f) break;
+        }
+        if (!(upper.value - lower.value >= width / 2.0f)) {
+            lower.value = targets_[lo];
+            upper.value = targets_[hi];
+        }
+        for (const auto& [k, snapped] : {std::pair{lo, lower}, std::pair{hi, upper}}) {
+            bounds_.values[static_cast<std::size_t>(k)] = snapped.value;
+            bounds_.texts[static_cast<std::size_t>(k)] = snapped.text;
+            labelDecimals[k] = SnappedLabelDecimals(snapped, inPi);
+        }
     }
     bounds_.xLabelDecimals = static_cast<std::int16_t>(std::max(labelDecimals[0], labelDecimals[1]));
     bounds_.yLabelDecimals = static_cast<std::int16_t>(std::max(labelDecimals[2], labelDecimals[3]));

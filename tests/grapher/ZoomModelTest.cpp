@@ -314,6 +314,26 @@ TEST_F(ZoomModelTest, NewBoundsAroundTheCentreMoveTheMarkerAndTheLimits) {
     EXPECT_FALSE(zoom.controls().zoomInEnabled);
 }
 
+TEST_F(ZoomModelTest, BoundsNarrowerThanTheirTextsShowNeverCollapse) {
+    // Set Bounds takes pi to 3.1416 (7e-6 wide); five digits cannot tell the zoomed bounds apart.
+    const float pi = 3.14159274f;
+    zoom.setBounds({"\\", "3.1416", "-8", "8"}, {pi, 3.1416f, -8.0f, 8.0f});
+    ChooseCentre(zoom, (pi + 3.1416f) / 2.0f, 0.0f);
+    ASSERT_TRUE(zoom.controls().zoomOutEnabled);
+    float width = 3.1416f - pi;
+    for (int zoomOut = 1; zoomOut <= 4; ++zoomOut) {
+        zoom.zoomOutClicked();
+        ASSERT_TRUE(zoom.timerFired());
+        EXPECT_NE(zoom.bounds().texts[0], zoom.bounds().texts[1]) << "after Zoom Out " << zoomOut;
+        // Each Zoom Out about doubles the width (the texts round it, more so at these widths).
+        const float wider = zoom.bounds().XMax() - zoom.bounds().XMin();
+        EXPECT_GT(wider, 1.5f * width) << "after Zoom Out " << zoomOut;
+        EXPECT_LT(wider, 4.0f * width) << "after Zoom Out " << zoomOut;
+        width = wider;
+        EXPECT_EQ(zoom.bounds().values[2], -16.0f * static_cast<float>(1 << (zoomOut - 1)));
+    }
+}
+
 TEST_F(ZoomModelTest, SetBoundsTwoPiToThreePiGivesAnXAxisInPiUnits) {
     zoom.setBounds({"2\\", "3\\", "-8", "8"}, {2.0f * 3.141593f, 3.0f * 3.141593f, -8.0f, 8.0f});
     EXPECT_EQ(zoom.bounds().piFlags, (std::array<std::int16_t, 4>{1, 1, 0, 0}));
