@@ -1,7 +1,3 @@
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -9,6 +5,7 @@
 #include <sstream>
 
 #include "RecordsHarness.h"
+#include "ToolProcessRun.h"
 #include "TrackerTestSupport.h"
 #include "games/tracker/cli/TrackerCommandWork.h"
 
@@ -21,43 +18,11 @@ using tracker_testing::RecordsHarness;
 using tracker_testing::TempFolder;
 using tracker_testing::TestRandom;
 
-struct ToolRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using testing::ToolRun;
 
 // Runs the Tracker commands' tool as its own process.
 ToolRun RunTool(const std::vector<std::string>& args) {
-    TempFolder io;
-    const std::string out = io.file("out"), err = io.file("err");
-    const pid_t child = fork();
-    if (child == 0) {
-        const int fdOut = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        const int fdErr = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        dup2(fdOut, 1);
-        dup2(fdErr, 2);
-        std::string tool = TRACKER_CLI_TOOL;
-        std::vector<std::string> copies = args;
-        std::vector<char*> argv{tool.data()};
-        for (auto& a : copies)
-            argv.push_back(a.data());
-        argv.push_back(nullptr);
-        execv(tool.c_str(), argv.data());
-        _exit(127);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    ToolRun run;
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.out = ReadFile(out);
-    run.err = ReadFile(err);
-    return run;
+    return testing::RunToolProcess(TRACKER_CLI_TOOL, args);
 }
 
 Json RunNew(void (*command)(const TrackerGameOptions&, CommandIo&), const TrackerGameOptions& options) {

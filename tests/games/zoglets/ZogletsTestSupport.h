@@ -1,32 +1,21 @@
 #pragma once
 
+#include "GameTestRandom.h"
 #include "TemporaryFolder.h"
 
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "games/zoglets/GameLevel.h"
 #include "games/zoglets/GlobTable.h"
-#include "platform/Random.h"
 #include "records/GlobGameRecord.h"
 
 namespace quorvane::testing {
-
-// The uniform generator from a fixed seed.
-class TestRandom : public Random {
-public:
-    explicit TestRandom(std::uint64_t seed = 1) : engine_(seed) {}
-    double next() override { return std::uniform_real_distribution<double>(0.0, 1.0)(engine_); }
-
-private:
-    std::mt19937_64 engine_;
-};
 
 using WorldPoint = std::pair<int, int>;  // x, y
 
