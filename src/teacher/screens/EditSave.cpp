@@ -288,16 +288,18 @@ void EditSave::fitWidth() {
 void EditSave::fitHeight() {
     int wanted = lines_->sizeHint().height();
     auto* window = qobject_cast<QMdiSubWindow*>(parentWidget());
-    if (window && window->isVisible() && window->isMaximized()) {
-        // The room the rest of the screen leaves, but never fewer than three lines. The layouts are
-        // asked afresh: a list that changed has not been laid out yet.
+    if (window && window->isVisible() && window->mdiArea()) {
+        // The room the workspace has (not the window's own height, which follows what the page asks
+        // for) less what the rest of the screen takes, but never fewer than three lines. The layouts
+        // are asked afresh: a list that changed has not been laid out yet.
         body().invalidate();
         if (QLayout* column = listArea_->parentWidget()->layout()) column->invalidate();
         const int counted = std::clamp(listArea_->sizeHint().height(), listArea_->minimumHeight(),
                                        listArea_->maximumHeight());
         const int others = sizeHint().height() - counted;
-        wanted = std::min(
-            wanted, std::max(window->contentsRect().height() - others, 3 * lines_->lineRect(0).height()));
+        const int frame = window->isMaximized() ? 0 : window->height() - window->contentsRect().height();
+        const int room = window->mdiArea()->viewport()->height() - frame;
+        wanted = std::min(wanted, std::max(room - others, 3 * lines_->lineRect(0).height()));
     }
     if (listArea_->minimumHeight() != wanted || listArea_->maximumHeight() != wanted)
         listArea_->setFixedHeight(wanted);
