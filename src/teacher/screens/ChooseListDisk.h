@@ -10,9 +10,6 @@ class ChooseListDisk : public TeacherPage {
 
 public:
     explicit ChooseListDisk(TeacherFrame& frame);
-
-private:
-    void ok();
 };
 
 }  // namespace quorvane

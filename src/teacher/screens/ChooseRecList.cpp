@@ -35,7 +35,7 @@ ChooseRecList::ChooseRecList(TeacherFrame& frame)
     btnOK_->setDefault(true);
     btnOK_->setEnabled(false);
     body().addLayout(buttonRow({btnOK_}));
-    setBodyWidth(std::max(kBodyWidth, lines_->widestLine() + kLinesMargin));
+    fitBodyWidth(lines_->widestLine() + kLinesMargin);
 
     connect(lines_, &SelectableLines::lineClicked, this, [this](int line) { select(line); });
     connect(lines_, &SelectableLines::backgroundClicked, this, [this] { select(-1); });
@@ -44,6 +44,16 @@ ChooseRecList::ChooseRecList(TeacherFrame& frame)
         ok();
     });
     connect(btnOK_, &QPushButton::clicked, this, [this] { ok(); });
+}
+
+void ChooseRecList::showEvent(QShowEvent* event) {
+    TeacherPage::showEvent(event);
+    fitBodyWidth(lines_->widestLine() + kLinesMargin);
+}
+
+void ChooseRecList::resizeEvent(QResizeEvent* event) {
+    TeacherPage::resizeEvent(event);
+    fitBodyWidth(lines_->widestLine() + kLinesMargin);
 }
 
 void ChooseRecList::select(int entry) {

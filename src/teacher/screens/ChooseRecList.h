@@ -19,6 +19,10 @@ public:
 
     SelectableLines& lines() { return *lines_; }
 
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void select(int entry);
     void ok();

@@ -270,19 +270,8 @@ void EditSave::shrinkWithContent() {
 }
 
 void EditSave::fitWidth() {
-    int wanted = lines_->widestLine() + kLinesMargin;
-    // Within the room the window has: a maximised window keeps its size, another may grow to the
-    // workspace's width. Lines longer than that are shortened in their middle.
-    auto* window = qobject_cast<QMdiSubWindow*>(parentWidget());
-    if (window && window->isVisible()) {
-        const QMargins margins = layout()->contentsMargins();
-        int room = window->contentsRect().width();
-        if (!window->isMaximized() && window->mdiArea())
-            room =
-                window->mdiArea()->viewport()->width() - (window->width() - window->contentsRect().width());
-        wanted = std::min(wanted, room - margins.left() - margins.right());
-    }
-    setBodyWidth(std::max(kBodyWidth, wanted));
+    // Lines longer than the room are shortened in their middle.
+    fitBodyWidth(lines_->widestLine() + kLinesMargin);
 }
 
 void EditSave::fitHeight() {

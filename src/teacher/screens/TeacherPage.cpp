@@ -88,6 +88,36 @@ void TeacherPage::setBodyWidth(int width) {
     column_->setFixedWidth(width);
 }
 
+void TeacherPage::fitBodyWidth(int wanted) {
+    auto* window = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (window && window->isVisible() && window->mdiArea()) {
+        // The workspace's width, not the window's own, which follows what the page asks for.
+        const int frame = window->isMaximized() ? 0 : window->width() - window->contentsRect().width();
+        const int room = window->mdiArea()->viewport()->width() - frame - 2 * kMargin;
+        wanted = std::min(wanted, room);
+    }
+    setBodyWidth(std::max(kBodyWidth, wanted));
+}
+
+void TeacherPage::addIntroduction(const char* headingText, const char* text1, const char* text2,
+                                  std::function<void()> onOk) {
+    body().addWidget(heading(QString::fromLatin1(headingText), "lblHeading"));
+    QLabel* first = text(QString::fromLatin1(text1), "lblText1", 11);
+    QLabel* second = text(QString::fromLatin1(text2), "lblText2", 11);
+    QPushButton* ok = button(QStringLiteral("OK"), "btnOK");
+    ok->setDefault(true);
+    QPushButton* cancel = button(QStringLiteral("Cancel"), "btnCancel");
+    body().addWidget(first);
+    body().addWidget(second);
+    body().addLayout(buttonRow({ok, cancel}));
+    connect(ok, &QPushButton::clicked, this, [first, second, ok, cancel, onOk = std::move(onOk)] {
+        for (QWidget* part : std::initializer_list<QWidget*>{first, second, ok, cancel})
+            part->hide();
+        onOk();
+    });
+    connect(cancel, &QPushButton::clicked, this, [this] { go(goTo(TeacherScreen::MainMenu)); });
+}
+
 void TeacherPage::refreshHeader() {
     if (!lblPath_) return;
     const TeacherHeader header = teacherHeader(frame_.context().teacherFile());

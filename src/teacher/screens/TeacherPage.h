@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 
 #include "teacher/TeacherScreen.h"
 
@@ -65,6 +66,13 @@ protected:
     // Width of the body's column.
     static constexpr int kBodyWidth = 600;
     void setBodyWidth(int width);
+    // The body as wide as wanted (never narrower than kBodyWidth) within the room the workspace gives
+    // the window; a screen whose lines are wider shortens them.
+    void fitBodyWidth(int wanted);
+    // A heading, two texts and OK / Cancel (the screens that explain what the next dialog is for). OK
+    // hides the texts and buttons and runs onOk; Cancel goes back to OTMainMenu.
+    void addIntroduction(const char* headingText, const char* text1, const char* text2,
+                         std::function<void()> onOk);
 
     void closeEvent(QCloseEvent* event) override;
     // A screen whose content grows (a notice, the created file's text) makes its window larger.
