@@ -176,9 +176,11 @@ public:
     bool moving() const { return moving_; }
     // "&Cancel Move": leaves move mode, the selection kept.
     void cancelMove() { moving_ = false; }
-    // The target positions of a click in move mode.
+    // The target positions of a click in move mode: a path takes that entry's place; a title puts the
+    // selected entry just below that entry's title, whichever way it moves (taking the place after it
+    // when it moves up, that entry's own place when it moves down, as the entries between close up).
     static int targetOfPathClick(int entry) { return entry; }
-    static int targetOfTitleClick(int entry) { return entry + 1; }
+    int targetOfTitleClick(int entry) const { return entry < selected_ ? entry + 1 : entry; }
     // A click on the background: the entry whose path line is vertically nearest to y, searched from the
     // top while the distance decreases. pathLineY holds the y of each entry's path line, in order.
     static int targetOfBackgroundClick(const std::vector<int>& pathLineY, int y);

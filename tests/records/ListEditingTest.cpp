@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -117,27 +118,37 @@ TEST_F(ListEditingTest, CancellingAnEmptyListGoesBackToTheMainScreen) {
     EXPECT_FALSE(list_.changed);
 }
 
-// Moving: a path click targets that entry's place, a title click the place after it, a click on the
-// background the entry whose path line is nearest; a target beyond the last is the last place.
+// Moving: a path click targets that entry's place, a title click the place just below that title, a
+// click on the background the entry whose path line is nearest; a target beyond the last is the last
+// place.
 TEST_F(ListEditingTest, MovingAnEntryToTheTopTheBottomAndBetweenOthers) {
     const std::vector<int> pathY = {10, 50, 90, 130, 170};  // the editor's path lines, 40 pixels apart
     const struct {
         const char* what;
         int from;
-        int target;
+        std::function<int(const ListEditor&)> target;
         const char* order;
         bool changed;
     } rows[] = {
-        {"fourth to the first path: the top", 3, ListEditor::targetOfPathClick(0), "DABCE", true},
-        {"first below the last: the bottom", 0, ListEditor::targetOfBackgroundClick(pathY, 400), "BCDEA",
+        {"fourth to the first path: the top", 3, [](auto&) { return ListEditor::targetOfPathClick(0); },
+         "DABCE", true},
+        {"first below the last: the bottom", 0,
+         [&](auto&) { return ListEditor::targetOfBackgroundClick(pathY, 400); }, "BCDEA", true},
+        {"first to the last title: the bottom", 0, [](auto& e) { return e.targetOfTitleClick(4); }, "BCDEA",
          true},
-        {"first to the last title: the bottom", 0, ListEditor::targetOfTitleClick(4), "BCDEA", true},
-        {"above the first: the top", 4, ListEditor::targetOfBackgroundClick(pathY, -30), "EABCD", true},
-        {"last between B and C (C's path)", 4, ListEditor::targetOfPathClick(2), "ABECD", true},
-        {"last between B and C (B's title)", 4, ListEditor::targetOfTitleClick(1), "ABECD", true},
-        {"first down onto C's path", 0, ListEditor::targetOfPathClick(2), "BCADE", true},
-        {"B nearest C's path line", 1, ListEditor::targetOfBackgroundClick(pathY, 95), "ACBDE", true},
-        {"onto its own place", 2, ListEditor::targetOfPathClick(2), "ABCDE", false},
+        {"above the first: the top", 4,
+         [&](auto&) { return ListEditor::targetOfBackgroundClick(pathY, -30); }, "EABCD", true},
+        {"last between B and C (C's path)", 4, [](auto&) { return ListEditor::targetOfPathClick(2); },
+         "ABECD", true},
+        {"last between B and C (B's title)", 4, [](auto& e) { return e.targetOfTitleClick(1); }, "ABECD",
+         true},
+        {"first down onto C's path", 0, [](auto&) { return ListEditor::targetOfPathClick(2); }, "BCADE",
+         true},
+        {"first down below B (B's title)", 0, [](auto& e) { return e.targetOfTitleClick(1); }, "BACDE", true},
+        {"its own title: its own place", 2, [](auto& e) { return e.targetOfTitleClick(2); }, "ABCDE", false},
+        {"B nearest C's path line", 1, [&](auto&) { return ListEditor::targetOfBackgroundClick(pathY, 95); },
+         "ACBDE", true},
+        {"onto its own place", 2, [](auto&) { return ListEditor::targetOfPathClick(2); }, "ABCDE", false},
     };
     for (const auto& row : rows) {
         list_.clear();
@@ -147,7 +158,7 @@ TEST_F(ListEditingTest, MovingAnEntryToTheTopTheBottomAndBetweenOthers) {
         editor.select(row.from);
         editor.startMove();
         EXPECT_TRUE(editor.moving());
-        editor.moveSelectedTo(row.target);
+        editor.moveSelectedTo(row.target(editor));
         EXPECT_EQ(order(), row.order) << row.what;
         EXPECT_EQ(list_.changed, row.changed) << row.what;
         EXPECT_FALSE(editor.moving());

@@ -239,6 +239,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(MoveCase{"FirstBelowTheLast", 0, MoveCase::BelowLast, 0, {1, 2, 3, 4, 0}},
                       MoveCase{"FourthOntoTheFirstsPath", 3, MoveCase::Path, 0, {3, 0, 1, 2, 4}},
                       MoveCase{"LastOntoTheSecondsTitle", 4, MoveCase::Title, 1, {0, 1, 4, 2, 3}},
+                      MoveCase{"FirstDownOntoTheSecondsTitle", 0, MoveCase::Title, 1, {1, 0, 2, 3, 4}},
                       MoveCase{"ThirdAboveTheFirst", 2, MoveCase::AboveFirst, 0, {2, 0, 1, 3, 4}}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -157,7 +157,7 @@ void EditSave::lineClicked(int line) {
     setFocus();
     const SelectableLines::Line& clicked = lines_->lines()[static_cast<std::size_t>(line)];
     if (editor_.moving()) {
-        editor_.moveSelectedTo(clicked.underlined ? ListEditor::targetOfTitleClick(clicked.entry)
+        editor_.moveSelectedTo(clicked.underlined ? editor_.targetOfTitleClick(clicked.entry)
                                                   : ListEditor::targetOfPathClick(clicked.entry));
     } else {
         editor_.select(clicked.entry);
