@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/MessageLine.h"
+#include "platform/NullPlotSurface.h"
+
 namespace quorvane {
 
 std::pair<float, float> ComparedAnchor(const GraphRequest& request, const GraphResult& result) {
@@ -14,7 +17,31 @@ std::pair<float, float> ComparedAnchor(const GraphRequest& request, const GraphR
     return {pair, pair};
 }
 
-GraphFeatures FeaturesOf(const GraphRequest& request, const GraphResult& result) {
+namespace {
+
+// The key points of a kind-17 graph drawn along y, as the same terms give them along x.
+GraphResult AlongX(const GraphRequest& request, const GraphResult& drawn) {
+    if (drawn.graphKind != 17 || request.IsXOfY == 0) return drawn;
+    GraphSession along(static_cast<GraphMode>(request.Mode));
+    GraphRequest& r = along.request();
+    r = request;
+    r.DrawEnabled = 0;
+    r.IsXOfY = 0;
+    r.IsYOfX = 0;
+    NullPlotSurface nowhere;
+    StoredMessageLine unused;
+    const GraphResult classified = along.graphTerms(TermSet::of(request), nowhere, unused);
+    if (classified.graphKind != drawn.graphKind) return drawn;
+    GraphResult compared = drawn;
+    compared.keyPointX = classified.keyPointX;
+    compared.keyPointY = classified.keyPointY;
+    return compared;
+}
+
+}  // namespace
+
+GraphFeatures FeaturesOf(const GraphRequest& request, const GraphResult& drawn) {
+    const GraphResult result = AlongX(request, drawn);
     GraphFeatures f;
     f.graphKind = result.graphKind;
     for (std::size_t i = 1; i <= 2; ++i) {

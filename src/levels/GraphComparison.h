@@ -29,6 +29,10 @@ struct GraphFeatures {
 std::pair<float, float> ComparedAnchor(const GraphRequest& request, const GraphResult& result);
 
 // The kind, key points 1 and 2 and the anchor pair of the graph the request has just been graphed as.
+// Targets and hidden graphs are drawn along x; a hyperbola like X = 1/(Y-3) + 3 (kind 17 written
+// X = ...) is drawn along y, and its key points are then other points of the same curve. Its key points
+// for comparing are therefore those of the same terms classified along x (nothing drawn), so every way
+// of writing the graph compares the same.
 GraphFeatures FeaturesOf(const GraphRequest& request, const GraphResult& result);
 
 // The six absolute differences [1..6] between two graphs: key point 1 x and y, key point 2 x and y,

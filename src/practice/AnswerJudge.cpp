@@ -9,11 +9,7 @@ namespace quorvane {
 namespace {
 
 SixDifferences Differences(const PracticeGraph& graph, const TargetReference& target) {
-    GraphFeatures answer;
-    answer.keyPointX = {0.0f, graph.result.keyPointX[1], graph.result.keyPointX[2]};
-    answer.keyPointY = {0.0f, graph.result.keyPointY[1], graph.result.keyPointY[2]};
-    answer.anchorX = graph.anchorX;
-    answer.anchorY = graph.anchorY;
+    const GraphFeatures& answer = graph.compared;
     GraphFeatures reference;
     reference.keyPointX = {0.0f, target.x[1], target.x[2]};
     reference.keyPointY = {0.0f, target.y[1], target.y[2]};

@@ -10,9 +10,7 @@ PracticeGraph DrawFromCoefficients(GraphSession& session, PlotSurface& grid) {
     StoredMessageLine score;
     PracticeGraph graph;
     graph.result = session.graphTerms(TermSet::of(session.request()), grid, score);
-    const auto [anchorX, anchorY] = ComparedAnchor(session.request(), graph.result);
-    graph.anchorX = anchorX;
-    graph.anchorY = anchorY;
+    graph.compared = FeaturesOf(session.request(), graph.result);
     return graph;
 }
 
@@ -46,8 +44,8 @@ TargetReference DrawTarget(GraphSession& session, const LevelTarget& target, Plo
     ref.y[1] = drawn.result.keyPointY[1];
     ref.x[2] = drawn.result.keyPointX[2];
     ref.y[2] = drawn.result.keyPointY[2];
-    ref.x[0] = drawn.anchorX;
-    ref.y[0] = drawn.anchorY;
+    ref.x[0] = drawn.compared.anchorX;
+    ref.y[0] = drawn.compared.anchorY;
     ref.x[3] = static_cast<float>(drawn.result.graphKind);
     return ref;
 }

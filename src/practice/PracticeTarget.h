@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/GraphSession.h"
+#include "levels/GraphComparison.h"
 #include "levels/LevelTarget.h"
 
 namespace quorvane {
@@ -23,8 +24,8 @@ struct TargetReference {
 // product's working coefficient, the same number for every way of writing the same graph.
 struct PracticeGraph {
     GraphResult result;
-    float anchorX = 0.0f;
-    float anchorY = 0.0f;
+    // What is compared with the target: key points 1 and 2 (along x) and the anchor pair.
+    GraphFeatures compared;
 };
 
 // Draws the equation whose term coefficients are in the session's request (the last check's, or

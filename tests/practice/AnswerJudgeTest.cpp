@@ -111,7 +111,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<JudgeCase>& info) { return "Case" + std::to_string(info.index); });
 
 // A hyperbola like XY=4 has no anchor of its own; the practice compares the constant over the
-// product's coefficient, so every way of writing the same graph agrees with the target.
+// product's coefficient, so every way of writing the same graph agrees with the target, X = ... (drawn
+// along y) as well as Y = ... (drawn along x, as the target is).
 TEST(AnswerJudge, ProductHyperbolasWrittenInOtherFormsAreRight) {
     GraphSession session = PracticeSession();
     LevelTarget target;  // (X-1)(Y-1)=2
@@ -139,14 +140,16 @@ TEST(AnswerJudge, ProductHyperbolasWrittenInOtherFormsAreRight) {
 
     StoredMessageLine message;
     for (const char* answer :
-         {"(X-1)(Y-1)=2", "2(X-1)(Y-1)=4", "(2X-2)(Y-1)=4", "(X-1)(3Y-3)=6", "Y=2/(X-1)+1"}) {
+         {"(X-1)(Y-1)=2", "2(X-1)(Y-1)=4", "(2X-2)(Y-1)=4", "(X-1)(3Y-3)=6", "Y=2/(X-1)+1", "X=2/(Y-1)+1"}) {
         const Judgement j = JudgeAnswer(session, reference, answer, grid, message);
         EXPECT_EQ(j.verdict, Verdict::Right) << answer << ": " << j.message;
     }
-    for (const char* answer : {"(X-1)(Y-1)=3", "(X-1)(Y+1)=2"}) {
+    for (const char* answer : {"(X-1)(Y-1)=3", "(X-1)(Y+1)=2", "X=-2/(Y-1)+1", "X=2/(Y+1)+1"}) {
         const Judgement j = JudgeAnswer(session, reference, answer, grid, message);
         EXPECT_EQ(j.verdict, Verdict::TryAgain) << answer;
     }
+    const Judgement near = JudgeAnswer(session, reference, "X=2/(Y-1)+1.1", grid, message);
+    EXPECT_EQ(near.verdict, Verdict::CloseEnough) << near.message;
 }
 
 }  // namespace

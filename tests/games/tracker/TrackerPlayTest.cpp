@@ -184,6 +184,7 @@ INSTANTIATE_TEST_SUITE_P(
         JudgeCase{"X=(Y+1)/2", Result::Found, true}, JudgeCase{"2(X-4)^2+2(Y+1)^2=18", Result::Found, true},
         JudgeCase{"(4-X)^2+(Y+1)^2=9", Result::Found, true}, JudgeCase{"Y=2/(X-1)+1", Result::Found, true},
         JudgeCase{"2(X-1)(Y-1)=4", Result::Found, true}, JudgeCase{"(2X-2)(Y-1)=4", Result::Found, true},
+        JudgeCase{"X=2/(Y-1)+1", Result::Found, true}, JudgeCase{"X=2/(Y+1)+1", Result::Missed, false},
         // Near: every difference below 0.01 is still exact, below 0.21 close enough.
         JudgeCase{"Y=2X-1.005", Result::Found, true}, JudgeCase{"Y=2X-1.1", Result::Found, false},
         JudgeCase{"Y=2X-1.4", Result::Found, false}, JudgeCase{"(X-4.1)^2+(Y+1)^2=3^2", Result::Found, false},
