@@ -15,4 +15,8 @@ namespace quorvane {
 TeacherStep takeTeacherFile(TeacherContext& context, const std::string& path, const std::string& title,
                             TeacherScreen allowed = TeacherScreen::MainMenu);
 
+// The check of the Teacher Options file as it is named now: false (after the message) when it is not
+// there; a read-only file is announced and flagged.
+bool checkTeacherFile(TeacherContext& context);
+
 }  // namespace quorvane
